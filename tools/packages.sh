@@ -1,0 +1,12 @@
+# The Debian packages the game needs to build and run, and those its tests add.
+# Sourced by run.sh and test.sh.
+NOLU_BUILD_PACKAGES=(
+  build-essential cmake pkg-config git ca-certificates
+  qt6-base-dev qt6-base-dev-tools
+  libsdl2-mixer-dev timgm6mb-soundfont
+  fontconfig fonts-ipafont-gothic fonts-aoyagi-kouzan-t
+)
+NOLU_TEST_PACKAGES=(
+  googletest libgtest-dev
+  xvfb xauth xdotool x11-utils
+)
