@@ -1,0 +1,94 @@
+#include "game_fixture.h"
+
+#include <functional>
+
+// START abandons whatever was going on: from the opening state, mid-game and
+// after a loss it leaves the same fresh game behind.
+TEST_F(GameFixture, StartResetsTheGameFromEveryState)
+{
+    struct From {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const From states[] = {
+        {"idle", [] {}},
+        {"running",
+         [this] {
+             game.newGame();
+             tickUntilTop(0, 2920);
+             pressKeys({0});
+             tickUntilTop(0, 3160);
+         }},
+        {"over",
+         [this] {
+             game.newGame();
+             for (int guard = 0; guard < 1000 && state().ticking; ++guard)
+                 game.tick();
+         }},
+    };
+
+    for (const From& from : states) {
+        SCOPED_TRACE(from.name);
+        from.reach();
+        const int pointsShownBefore = state().pointsShown;
+        const int missesShownBefore = state().missesShown;
+        sound.calls.clear();
+        // Heights 0, -60, -900 and -1800 for lanes 0..3.
+        script = {0.0, 1.0 / 30.0, 0.5, 0.9999};
+
+        game.newGame();
+
+        EXPECT_FALSE(state().titleVisible);
+        EXPECT_FALSE(state().creditVisible);
+        EXPECT_TRUE(state().linesVisible);
+        EXPECT_TRUE(state().fTargetEnabled);
+        EXPECT_TRUE(state().buttonsEnabled);
+        EXPECT_FALSE(state().gameOverVisible);
+        EXPECT_TRUE(state().ticking);
+        EXPECT_EQ(state().score, 0);
+        EXPECT_EQ(state().misses, 0);
+        EXPECT_EQ(state().judgeMin, 2900);
+        EXPECT_EQ(state().judgeMax, 3100);
+        const int expectedTops[] = {-5000, -5060, -5900, -6800};
+        for (int lane = 0; lane < kLaneCount; ++lane) {
+            EXPECT_EQ(state().laneFlag[lane], 0);
+            EXPECT_EQ(state().bars[lane].top, expectedTops[lane]);
+            EXPECT_EQ(state().bars[lane].look, Look::FreshBar);
+            EXPECT_TRUE(state().bars[lane].visible);
+        }
+        EXPECT_FALSE(state().bars[kSpareBar].visible) << "the spare bar is never shown";
+        EXPECT_EQ(state().bars[kSpareBar].top, 2520);
+        // The counters keep showing the last game's values until the first tick.
+        EXPECT_EQ(state().pointsShown, pointsShownBefore);
+        EXPECT_EQ(state().missesShown, missesShownBefore);
+        EXPECT_EQ(sound.calls, (std::vector<std::string>{"music on"}));
+    }
+}
+
+TEST_F(GameFixture, WindowOpensOnTheDesignState)
+{
+    EXPECT_FALSE(state().ticking);
+    EXPECT_FALSE(state().gameOverVisible);
+    EXPECT_TRUE(state().titleVisible);
+    EXPECT_TRUE(state().creditVisible);
+    EXPECT_FALSE(state().linesVisible);
+    EXPECT_FALSE(state().fTargetEnabled);
+    EXPECT_TRUE(state().buttonsEnabled);
+    EXPECT_EQ(state().pointsShown, 0);
+    EXPECT_EQ(state().missesShown, 0);
+    const int designTops[] = {2040, 720, 240, 2880, 2520};
+    const int lefts[] = {315, 920, 1520, 2040, 1200};
+    for (int bar = 0; bar < 5; ++bar) {
+        EXPECT_EQ(state().bars[bar].top, designTops[bar]);
+        EXPECT_EQ(state().bars[bar].left, lefts[bar]);
+        EXPECT_FALSE(state().bars[bar].visible);
+    }
+}
+
+TEST_F(GameFixture, EndStopsTheMusic)
+{
+    game.newGame();
+    sound.calls.clear();
+    game.end();
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"music off"}));
+}
