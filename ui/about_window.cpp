@@ -1,0 +1,125 @@
+#include "about_window.h"
+
+#include "nolu_version.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QRect>
+
+namespace {
+
+// Placed by the client area's top-left corner, not centred on the game window.
+constexpr QRect kClientArea(156, 129, 298, 125);
+
+QFont gothic(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Magenta text straight on the background picture, wrapped and cut at its box.
+QLabel* magentaLabel(QWidget* parent, const char* name, const QRect& box, const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(box);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 255));
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& box)
+{
+    auto* pushButton = new QPushButton(caption, parent);
+    pushButton->setObjectName(QString::fromLatin1(name));
+    pushButton->setGeometry(box);
+    return pushButton;
+}
+
+QLabel* iconBox(QWidget* parent, const QPixmap& icon)
+{
+    auto* box = new QLabel(parent);
+    box->setObjectName(QStringLiteral("picIcon"));
+    box->setGeometry(8, 8, 36, 36); // the 32 px icon inside a 2 px sunken frame
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setAutoFillBackground(true);
+    box->setBackgroundRole(QPalette::Button);
+    box->setPixmap(icon);
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint),
+      background_(QStringLiteral(":/pictures/about_background.jpg")),
+      messageBox_(this),
+      starter_(services, messageBox_)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setModal(true);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setFixedSize(kClientArea.size());
+    setGeometry(kClientArea);
+
+    // Created bottommost first, so each control covers those made before it.
+    lblVersion_ = magentaLabel(this, "lblVersion", QRect(8, 56, 115, 23), gothic(14.25));
+    lblTitle_ = magentaLabel(this, "lblTitle", QRect(48, 8, 75, 32), gothic(21.75, true));
+    magentaLabel(this, "Label1", QRect(8, 88, 161, 25), gothic(14.25))
+        ->setText(QStringLiteral("Nolu 開発ﾁｰﾑ"));
+    auto* cmdSysInfo =
+        button(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."), QRect(200, 56, 92, 23));
+    auto* cmdOK = button(this, "cmdOK", QStringLiteral("OK"), QRect(200, 16, 92, 23));
+    cmdOK->setDefault(true);
+    auto* picIcon = iconBox(this, QPixmap(QStringLiteral(":/pictures/icon.png")));
+
+    setTabOrder(cmdOK, picIcon);
+    setTabOrder(picIcon, cmdSysInfo);
+    cmdOK->setFocus();
+
+    // Esc and the close box reject the dialog, which closes it as OK does.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { starter_.StartSysInfo(); });
+
+    load();
+}
+
+void frmAbout::load()
+{
+    setWindowTitle(QString::fromUtf8(kProgramTitle) + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+    lblVersion_->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+                             .arg(kVersionMajor)
+                             .arg(kVersionMinor)
+                             .arg(kVersionRevision));
+    lblTitle_->setText(QString::fromUtf8(kProgramTitle));
+}
+
+void frmAbout::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void showAboutWindow(QWidget* owner, const SysInfoServices& services)
+{
+    frmAbout window(owner, services);
+    window.exec();
+}

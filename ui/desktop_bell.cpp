@@ -1,0 +1,5 @@
+#include "desktop_bell.h"
+
+#include <QApplication>
+
+void DesktopBell::ring() { QApplication::beep(); }

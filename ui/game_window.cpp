@@ -1,0 +1,216 @@
+#include "game_window.h"
+
+#include "disc.h"
+#include "f_target.h"
+#include "fonts.h"
+#include "key_preview.h"
+#include "picture_button.h"
+#include "pictures.h"
+#include "play_field.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTickMilliseconds = 20;
+
+// The window's own surface: the background picture, drawn unscaled from the
+// top-left corner, under the gloved-hand pointer.
+class Surface : public QWidget {
+public:
+    explicit Surface(QWidget* parent) : QWidget(parent), background_(pictures::background)
+    {
+        setFixedSize(twipsRect(0, 0, 3015, 5805).size());
+        setCursor(QCursor(QPixmap(pictures::cursor), 0, 0));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, background_);
+    }
+
+private:
+    QPixmap background_;
+};
+
+QLabel* makeLabel(const char* name, const QString& text, const QFont& font, QRect box, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setGeometry(box);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void setTextColour(QWidget* widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// A counter: right-aligned digits in the button-text colour on white, in a sunken border.
+QLabel* makeCounter(const char* name, QRect box, QWidget* parent)
+{
+    QLabel* counter = makeLabel(name, QStringLiteral("0"), QFont(fonts::reisho, 15.75), box, parent);
+    counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    counter->setAutoFillBackground(true);
+    QPalette palette = counter->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    counter->setPalette(palette);
+    return counter;
+}
+
+} // namespace
+
+GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout)
+    : game_(game), showAbout_(std::move(showAbout))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Nolu"));
+    setWindowIcon(QIcon(pictures::icon));
+    // A fixed frame with a close box and neither minimise nor maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kTickMilliseconds);
+    // The coarse default may round 20 ms to the platform's timer steps; the bars must not stutter.
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, [this] { runAndShow([this] { game_.tick(); }); });
+
+    auto* surface = new Surface(this);
+    setCentralWidget(surface);
+    buildMenus();
+    buildControls(surface);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Qt's letter key codes are the letters' upper-case character codes, as the rules expect.
+    new KeyPreview(this, [this](int key) { runAndShow([this, key] { game_.keyDown(key); }); });
+
+    showGame();
+    field_->setFocus();
+}
+
+void GameWindow::buildMenus()
+{
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("GAME(&G)"));
+    gameMenu->setObjectName(QStringLiteral("game"));
+    QAction* start = gameMenu->addAction(QStringLiteral("START"));
+    start->setObjectName(QStringLiteral("start"));
+    start->setShortcut(Qt::Key_F2);
+    connect(start, &QAction::triggered, this, [this] { runAndShow([this] { game_.newGame(); }); });
+    QAction* end = gameMenu->addAction(QStringLiteral("END"));
+    end->setObjectName(QStringLiteral("end"));
+    end->setShortcut(Qt::Key_F3);
+    connect(end, &QAction::triggered, this, &GameWindow::endProgram);
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("HELP(&H)"));
+    helpMenu->setObjectName(QStringLiteral("help"));
+    QAction* version = helpMenu->addAction(QStringLiteral("VERSION"));
+    version->setObjectName(QStringLiteral("ver"));
+    connect(version, &QAction::triggered, this, [this] { showAbout_(this); });
+}
+
+void GameWindow::buildControls(QWidget* surface)
+{
+    // Made from the bottommost to the topmost: each covers those made before it.
+    points_ = makeCounter("Label1(0)", twipsRect(120, 360, 1935, 375), surface);
+    misses_ = makeCounter("Label1(1)", twipsRect(2280, 360, 495, 375), surface);
+    QLabel* missCaption =
+        makeLabel("Label2(0)", QStringLiteral("MISS"), QFont(fonts::reisho, 14.25), twipsRect(2280, 0, 615, 255), surface);
+    setTextColour(missCaption, Qt::red);
+    QLabel* pointsCaption = makeLabel("Label2(1)", QStringLiteral("POINTS"), QFont(fonts::reishoProportional, 14.25),
+                                      twipsRect(120, 0, 975, 255), surface);
+    setTextColour(pointsCaption, Qt::white);
+
+    auto* outerDisc = new Disc(Qt::black, surface);
+    outerDisc->setObjectName(QStringLiteral("Shape1"));
+    outerDisc->setGeometry(twipsRect(2160, 4680, 855, 855));
+    auto* innerDisc = new Disc(Qt::red, surface);
+    innerDisc->setObjectName(QStringLiteral("Shape2"));
+    innerDisc->setGeometry(twipsRect(2400, 4920, 375, 375));
+
+    const QFont captionFont(fonts::reisho, 21.75);
+    fTarget_ = new FTarget(surface);
+    fTarget_->setObjectName(QStringLiteral("Label4"));
+    fTarget_->setText(QStringLiteral(" F"));
+    fTarget_->setFont(captionFont);
+    fTarget_->setGeometry(twipsRect(2280, 4920, 615, 615));
+    fTarget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(fTarget_, fTarget_->palette().color(QPalette::ButtonText));
+    connect(fTarget_, &FTarget::draggedOver, this, [this] { runAndShow([this] { game_.dragOverFTarget(); }); });
+
+    struct ButtonPlan {
+        const char* name;
+        const char* caption;
+        const QString& picture;
+        QRect box;
+        int lane;
+    };
+    const ButtonPlan plans[] = {
+        {"Command1", "A", pictures::buttonRed, twipsRect(360, 4680, 855, 495), 0},
+        {"Command2", "D", pictures::buttonYellow, twipsRect(1200, 4680, 855, 495), 2},
+        {"Command3", "S", pictures::buttonGreen, twipsRect(720, 5160, 975, 495), 1},
+    };
+    for (size_t i = 0; i < std::size(plans); ++i) {
+        const ButtonPlan& plan = plans[i];
+        auto* button = new PictureButton(QString::fromLatin1(plan.caption), QPixmap(plan.picture), surface);
+        button->setObjectName(QString::fromLatin1(plan.name));
+        button->setGeometry(plan.box);
+        button->setFont(captionFont);
+        button->setCursor(Qt::ArrowCursor);
+        const int lane = plan.lane;
+        connect(button, &QPushButton::clicked, this, [this, lane] { runAndShow([this, lane] { game_.clickButton(lane); }); });
+        buttons_[i] = button;
+    }
+
+    field_ = new PlayField(surface);
+    field_->setGeometry(twipsRect(120, 840, 2775, 3735));
+
+    // Tab goes from the field to A, D and S, and back to the field.
+    setTabOrder(field_, buttons_[0]);
+    setTabOrder(buttons_[0], buttons_[1]);
+    setTabOrder(buttons_[1], buttons_[2]);
+}
+
+void GameWindow::runAndShow(const std::function<void()>& rule)
+{
+    rule();
+    showGame();
+}
+
+void GameWindow::showGame()
+{
+    const GameState& state = game_.state();
+    field_->display(state);
+    points_->setText(QString::number(state.pointsShown));
+    misses_->setText(QString::number(state.missesShown));
+    fTarget_->setEnabled(state.fTargetEnabled);
+    for (QPushButton* button : buttons_)
+        button->setEnabled(state.buttonsEnabled);
+    if (state.ticking != timer_->isActive())
+        state.ticking ? timer_->start() : timer_->stop();
+}
+
+void GameWindow::endProgram()
+{
+    game_.end();
+    timer_->stop();
+    // Leaves the event loop before any further event is handled.
+    QCoreApplication::exit(0);
+}

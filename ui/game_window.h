@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class FTarget;
+class PlayField;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The game window: counters at the top, the play field in the middle, the
+// four lane controls at the bottom. It turns every input into a call on the
+// rules and then shows the game as the rules left it.
+class GameWindow : public QMainWindow {
+public:
+    // showAbout opens the version window modally over this window.
+    GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout);
+
+private:
+    void buildMenus();
+    void buildControls(QWidget* surface);
+    void runAndShow(const std::function<void()>& rule);
+    void showGame();
+    void endProgram();
+
+    Game& game_;
+    std::function<void(QWidget* owner)> showAbout_;
+    QTimer* timer_ = nullptr;
+    PlayField* field_ = nullptr;
+    QLabel* points_ = nullptr;
+    QLabel* misses_ = nullptr;
+    FTarget* fTarget_ = nullptr;
+    std::array<QPushButton*, 3> buttons_{};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+// A push button that shows a picture behind its caption. The picture is
+// larger than the button; the button shows its middle.
+class PictureButton : public QPushButton {
+public:
+    PictureButton(const QString& caption, const QPixmap& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
