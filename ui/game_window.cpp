@@ -53,10 +53,12 @@ QLabel* makeLabel(const char* name, const QString& text, const QFont& font, QRec
     return label;
 }
 
+// Sets the text colour of an enabled widget; a disabled one keeps the platform's disabled look.
 void setTextColour(QWidget* widget, QColor colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
@@ -65,7 +67,7 @@ QLabel* makeCounter(const char* name, QRect box, QWidget* parent)
 {
     QLabel* counter = makeLabel(name, QStringLiteral("0"), QFont(fonts::reisho, 15.75), box, parent);
     counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    counter->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     counter->setAutoFillBackground(true);
     QPalette palette = counter->palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -77,7 +77,7 @@ PlayField::PlayField(QWidget* parent)
     lines_[4] = makeLine(4, QColor(0, 255, 0), {twipsToPixels(2180) - 1, 0, 2, guideBottom}, area);
     title_ = makeText("Label5", QStringLiteral("Nolu"), QColor(0, 255, 0), QFont(fonts::reisho, 48),
                       twipsRect(360, 720, 2055, 1095), area);
-    credit_ = makeText("Label3", QStringLiteral("(C) The Nolu developers"), QColor(255, 0, 0), QFont(fonts::reisho, 12),
+    credit_ = makeText("Label3", QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0), QFont(fonts::reisho, 12),
                        twipsRect(0, 2520, 2655, 495), area);
     bars_[3] = makeBar(3, area);
 
