@@ -8,5 +8,5 @@ NOLU_BUILD_PACKAGES=(
 )
 NOLU_TEST_PACKAGES=(
   googletest libgtest-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils imagemagick
 )

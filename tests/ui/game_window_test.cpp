@@ -1,6 +1,8 @@
+#include "about_window.h"
 #include "f_target.h"
 #include "fonts.h"
 #include "game_window.h"
+#include "machine_sys_info.h"
 #include "recording_sound.h"
 
 #include <QAction>
@@ -24,7 +26,7 @@ class GameWindowTest : public QObject {
     std::unique_ptr<ArmingHeights> heights;
     std::unique_ptr<Game> game;
     std::unique_ptr<GameWindow> window;
-    int aboutOpenings = 0;
+    std::function<void(QWidget*)> openAbout;
 
     template <typename T = QWidget>
     T* find(const char* name) const
@@ -81,8 +83,8 @@ private slots:
         sound = std::make_unique<RecordingSound>();
         heights = std::make_unique<ArmingHeights>([] { return 0.0; });
         game = std::make_unique<Game>(*sound, *sound, *heights);
-        aboutOpenings = 0;
-        window = std::make_unique<GameWindow>(*game, [this](QWidget*) { ++aboutOpenings; });
+        openAbout = nullptr;
+        window = std::make_unique<GameWindow>(*game, [this](QWidget* owner) { openAbout(owner); });
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -235,10 +237,24 @@ private slots:
         QVERIFY(find("Label5")->isHidden());
     }
 
-    void versionOpensTheAboutWindow()
+    // The version window is modal, and the game keeps falling behind it.
+    void gameRunsOnBehindTheVersionWindow()
     {
+        MachineSysInfo machine;
+        openAbout = [&machine](QWidget* owner) { showAboutWindow(owner, machine.services()); };
+        start();
+        const int topBefore = game->state().bars[0].top;
+        bool sawAboutWindow = false;
+        QTimer::singleShot(300, this, [&] {
+            QWidget* about = QApplication::activeModalWidget();
+            sawAboutWindow = about && about->objectName() == QStringLiteral("frmAbout");
+            if (about)
+                about->close();
+        });
         action("ver")->trigger();
-        QCOMPARE(aboutOpenings, 1);
+        QVERIFY(sawAboutWindow);
+        QVERIFY2(game->state().bars[0].top >= topBefore + 5 * 60, "the bars kept falling");
+        QCOMPARE(sound->calls, (std::vector<std::string>{"music on"}));
     }
 
     void endStopsTheMusicAndLeavesTheEventLoop()
