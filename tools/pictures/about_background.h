@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// The About window's backdrop: a grey glass sphere on a dark ground under pale bands.
+QImage aboutBackground();

@@ -1,0 +1,69 @@
+// Draws every built-in picture of the game into the folder named on the command line.
+// The output is the same byte for byte on every run, so the committed files can be
+// checked by regenerating them.
+
+#include "about_background.h"
+#include "badges.h"
+#include "cursor.h"
+#include "game_pictures.h"
+#include "icon.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+struct Picture {
+    const char *fileName;
+    std::function<QImage()> draw;
+};
+
+bool write(const QImage &image, const QString &path, const QByteArray &format, int quality = -1)
+{
+    QImageWriter writer(path, format);
+    writer.setQuality(quality);
+    if (writer.write(image))
+        return true;
+    QTextStream(stderr) << path << ": " << writer.errorString() << '\n';
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: make_pictures <output folder>\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.exists()) {
+        QTextStream(stderr) << out.path() << ": no such folder\n";
+        return 2;
+    }
+
+    const Picture pngs[] = {
+        {"background.png", gameBackground},
+        {"button_red.png", redButton},
+        {"button_yellow.png", yellowButton},
+        {"button_green.png", greenButton},
+        {"fresh_bar.png", freshBar},
+        {"hit.png", hitBadge},
+        {"miss.png", missBadge},
+        {"icon.png", programIcon},
+        {"cursor.png", gloveCursor},
+    };
+    bool ok = true;
+    for (const Picture &picture : pngs)
+        ok = write(picture.draw(), out.filePath(picture.fileName), "png") && ok;
+    // The executable and the desktop want the icon in Windows' own format too.
+    ok = write(programIcon(), out.filePath("icon.ico"), "ico") && ok;
+    ok = write(aboutBackground(), out.filePath("about_background.jpg"), "jpeg", 92) && ok;
+    return ok ? 0 : 1;
+}
