@@ -1,0 +1,236 @@
+// The five players against the real SDL2_mixer, mixing into SDL's dummy
+// driver: what the tests read is what would reach the speakers.
+#include "mix_recorder.h"
+#include "sdl_game_sound.h"
+#include "test_sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLaneVolume = 74;   // -4.8 dB of SDL_mixer's full 128
+constexpr int kAudible = 64;      // about -54 dBFS, above FluidSynth's dither
+constexpr std::size_t kBuffer = 512;
+
+int mixedLevel(int level) { return level * kLaneVolume / 128; }
+
+std::size_t framesIn(double seconds) { return static_cast<std::size_t>(seconds * TestSounds::kRate); }
+
+bool quiet(const MixRecorder::Samples& samples, std::size_t from, std::size_t to)
+{
+    return !firstAudible({samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(to)}, from, kAudible);
+}
+
+// SDL reads SDL_AUDIODRIVER when it opens the device.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name)
+    {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER"))
+            old_ = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver()
+    {
+        if (old_)
+            setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+class SdlGameSoundTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sound_.emplace(SoundDirs{files_.dir()}, log_);
+        ASSERT_EQ(log_.str(), "") << "every stand-in sound should load";
+        recorder_.emplace();
+        ASSERT_EQ(recorder_->waitForFrames(kBuffer), true);
+        ASSERT_EQ(recorder_->bufferFrames(), kBuffer);
+    }
+
+    // The first frame that sounds after `from`, once it has been mixed.
+    std::size_t waitAudible(std::size_t from)
+    {
+        std::optional<std::size_t> frame;
+        const bool heard = recorder_->waitUntil([&](const MixRecorder::Samples& samples) {
+            frame = firstAudible(samples, from, kAudible);
+            return frame.has_value();
+        });
+        EXPECT_TRUE(heard) << "nothing sounded";
+        return frame.value_or(from);
+    }
+
+    MixRecorder::Samples waitSamplesUpTo(std::size_t frame)
+    {
+        EXPECT_TRUE(recorder_->waitForFrames(frame + 1));
+        return recorder_->samples();
+    }
+
+    // SDL_mixer's own word that the music is over; FluidSynth gives it a
+    // few seconds after the last note. Polled outside the recorder's lock,
+    // since asking takes the audio lock.
+    bool waitMusicEnded(std::size_t noLaterThan)
+    {
+        while (Mix_PlayingMusic()) {
+            if (!recorder_->waitForFrames(recorder_->frames() + kBuffer) || recorder_->frames() > noLaterThan)
+                return false;
+        }
+        return true;
+    }
+
+    AudioDriver driver_{"dummy"};
+    TestSounds files_;
+    std::ostringstream log_;
+    std::optional<SdlGameSound> sound_;
+    std::optional<MixRecorder> recorder_;
+};
+
+TEST_F(SdlGameSoundTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVolume)
+{
+    for (int lane = 0; lane < 4; ++lane) {
+        SCOPED_TRACE("lane " + std::to_string(lane));
+        const int head = mixedLevel(TestSounds::headLevel(lane));
+        const int tail = mixedLevel(TestSounds::tailLevel(lane));
+
+        const auto called = recorder_->frames();
+        sound_->restartLane(lane);
+        const auto started = waitAudible(called);
+        EXPECT_LE(started - called, 2 * kBuffer);
+        EXPECT_EQ(waitSamplesUpTo(started)[started], head);
+
+        // Once the sound is well under way, a restart cuts it and starts over.
+        ASSERT_TRUE(recorder_->waitUntil([&](const auto& samples) { return samples.back() == tail; }));
+        const auto again = recorder_->frames();
+        sound_->restartLane(lane);
+        const auto samples = waitSamplesUpTo(again + 2 * kBuffer);
+        const auto restarted = std::find_if(samples.begin() + static_cast<std::ptrdiff_t>(again), samples.end(),
+            [&](int sample) { return sample != tail; });
+        ASSERT_NE(restarted, samples.end());
+        EXPECT_LE(static_cast<std::size_t>(restarted - samples.begin()) - again, 2 * kBuffer);
+        EXPECT_EQ(*restarted, head);
+
+        ASSERT_TRUE(recorder_->waitUntil([](const auto& samples) { return samples.back() == 0; }));
+    }
+}
+
+TEST_F(SdlGameSoundTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
+{
+    sound_->restartLane(1);
+    sound_->restartLane(0);
+    ASSERT_TRUE(recorder_->waitForFrames(recorder_->frames() + 2 * kBuffer));
+    const auto second = recorder_->frames();
+    sound_->restartLane(0);
+
+    const int mixed = waitSamplesUpTo(second + 3 * kBuffer)[second + 3 * kBuffer];
+    const int laneOne = mixed - mixedLevel(TestSounds::headLevel(0));
+    EXPECT_TRUE(laneOne == mixedLevel(TestSounds::headLevel(1)) || laneOne == mixedLevel(TestSounds::tailLevel(1)))
+        << "lane 1 contributes " << laneOne;
+}
+
+TEST_F(SdlGameSoundTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginning)
+{
+    const auto called = recorder_->frames();
+    sound_->startMusic();
+    const auto started = waitAudible(called);
+    EXPECT_LE(started - called, framesIn(0.3));
+
+    // Its last note, then silence for good: no repeat.
+    const auto lastNote = started + framesIn(TestSounds::kTuneLastNote);
+    const auto afterEnd = started + framesIn(TestSounds::kTuneLength + 0.3);
+    ASSERT_TRUE(waitMusicEnded(started + framesIn(TestSounds::kTuneLength + 8.0)));
+    const auto samples = recorder_->samples();
+    EXPECT_FALSE(quiet(samples, lastNote - framesIn(0.2), lastNote + framesIn(0.2)));
+    EXPECT_TRUE(quiet(samples, afterEnd, samples.size()));
+
+    const auto again = recorder_->frames();
+    sound_->startMusic();
+    EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
+}
+
+TEST_F(SdlGameSoundTest, StartDuringTheMusicGoesBackToTheBeginning)
+{
+    const auto called = recorder_->frames();
+    sound_->startMusic();
+    const auto started = waitAudible(called);
+    const auto inRest = started + framesIn(1.5);
+    ASSERT_TRUE(quiet(waitSamplesUpTo(inRest), started + framesIn(1.2), inRest)) << "the tune should rest here";
+
+    // Played on from here, the tune would stay silent for another 1.5 s.
+    const auto again = recorder_->frames();
+    sound_->startMusic();
+    EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
+}
+
+TEST_F(SdlGameSoundTest, StopMusicSilencesItAtOnce)
+{
+    const auto called = recorder_->frames();
+    sound_->startMusic();
+    waitAudible(called);
+
+    const auto stopped = recorder_->frames();
+    sound_->stopMusic();
+    const auto samples = waitSamplesUpTo(stopped + framesIn(0.5));
+    EXPECT_TRUE(quiet(samples, stopped, samples.size()));
+}
+
+struct UnavailableCase {
+    const char* what;
+    const char* driver;
+    void (*damage)(const TestSounds&);
+    std::vector<std::string> silentPlayers;
+    std::string reason;  // "<dir>" stands for the test folder
+};
+
+TEST(SdlGameSoundUnavailable, EachSilentSoundIsNamedOnceAndEveryOperationIsHarmless)
+{
+    const std::vector<UnavailableCase> cases = {
+        {"no audio device", "nonexistent", [](const TestSounds&) {},
+            {"med(0)", "med(1)", "med(2)", "med(3)", "med2"}, "no audio device"},
+        {"missing hit sound", "dummy", [](const TestSounds& files) { files.remove("kou3.wav"); },
+            {"med(2)"}, "kou3.wav not found in <dir>, /nonexistent/nolu"},
+        {"undecodable tune", "dummy", [](const TestSounds& files) { files.spoil("play1.mid"); },
+            {"med2"}, "play1.mid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioDriver driver(c.driver);
+        TestSounds files;
+        c.damage(files);
+        std::string reason = c.reason;
+        if (const auto at = reason.find("<dir>"); at != std::string::npos)
+            reason.replace(at, 5, files.dir().string());
+
+        std::ostringstream log;
+        SdlGameSound sound({files.dir(), "/nonexistent/nolu"}, log);
+        sound.startMusic();
+        sound.stopMusic();
+        sound.startMusic();
+        for (int lane = 0; lane < 4; ++lane)
+            sound.restartLane(lane);
+
+        std::istringstream lines(log.str());
+        std::string line;
+        for (const auto& player : c.silentPlayers) {
+            ASSERT_TRUE(std::getline(lines, line)) << "no line for " << player;
+            EXPECT_NE(line.find(player), std::string::npos) << line;
+            EXPECT_NE(line.find(reason), std::string::npos) << line;
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << "unexpected: " << line;
+    }
+}
+
+} // namespace
