@@ -11,8 +11,8 @@ namespace {
 
 // The window shows the top-left 298 x 125; its texts run down the left side and its
 // buttons down the right, so the sphere stands in the gap between them.
-constexpr QPointF kCentre(162, 62);
-constexpr double kRadius = 44;
+constexpr QPointF kCentre(165, 60);
+constexpr double kRadius = 41;
 
 const QColor kPale(212, 212, 218);
 const QColor kWhite(255, 255, 255);
@@ -25,6 +25,8 @@ void paintGround(QPainter &painter, const QRect &area)
     ground.setColorAt(1.0, QColor(10, 10, 12));
     painter.fillRect(area, ground);
 
+    // A soft light behind the sphere lifts it off the dark.
+    paintGlow(painter, kCentre, kRadius * 2.2, kRadius * 1.6, withAlpha(kPale, 40));
     // A faint line of light where the floor meets the dark.
     paintGlow(painter, QPointF(kCentre.x(), kCentre.y() + kRadius * 0.95), 170, 10,
               withAlpha(kPale, 28));
@@ -63,10 +65,10 @@ void paintSphere(QPainter &painter)
 
     // Clear glass shows the room upside down: the light from above pools at the bottom.
     QRadialGradient body(kCentre + QPointF(0, kRadius * 0.45), kRadius * 1.25);
-    body.setColorAt(0.0, QColor(178, 178, 186));
-    body.setColorAt(0.35, QColor(112, 112, 120));
-    body.setColorAt(0.75, QColor(52, 52, 58));
-    body.setColorAt(1.0, QColor(30, 30, 34));
+    body.setColorAt(0.0, QColor(206, 206, 214));
+    body.setColorAt(0.35, QColor(138, 138, 146));
+    body.setColorAt(0.75, QColor(78, 78, 86));
+    body.setColorAt(1.0, QColor(48, 48, 54));
     painter.setPen(Qt::NoPen);
     painter.setBrush(body);
     painter.drawPath(sphere);

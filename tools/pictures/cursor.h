@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 
-// The game window's pointer: a white glove reaching to the upper left.
+// The game window's pointer: a white glove reaching to the upper left. Clicks land on
+// the tip of the pointing finger, pixel (1, 1).
 QImage gloveCursor();
-
-// The tip of the pointing finger, where clicks land.
-inline constexpr QPoint kGloveHotSpot(1, 1);

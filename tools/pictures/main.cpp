@@ -14,13 +14,11 @@
 #include <QImageWriter>
 #include <QTextStream>
 
-#include <functional>
-
 namespace {
 
 struct Picture {
     const char *fileName;
-    std::function<QImage()> draw;
+    QImage (*draw)();
 };
 
 bool write(const QImage &image, const QString &path, const QByteArray &format, int quality = -1)
