@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ struct LaunchCase {
     std::vector<std::string> expectedStarts; // every launch tried, in order
     bool expectUnavailable;
 };
+
+void PrintTo(const LaunchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StartSysInfoTest : public testing::TestWithParam<LaunchCase> {};
 
@@ -100,6 +106,11 @@ struct DesktopCase {
     std::vector<std::string> expectedStarts;
     bool expectUnavailable;
 };
+
+void PrintTo(const DesktopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DesktopRegistryTest : public testing::TestWithParam<DesktopCase> {};
 
