@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kTickMilliseconds = 20;
+// The tip of the glove's pointing finger.
+constexpr QPoint kCursorHotSpot(1, 1);
 
 // The window's own surface: the background picture, drawn unscaled from the
 // top-left corner, under the gloved-hand pointer.
@@ -28,7 +30,7 @@ public:
     explicit Surface(QWidget* parent) : QWidget(parent), background_(pictures::background)
     {
         setFixedSize(twipsRect(0, 0, 3015, 5805).size());
-        setCursor(QCursor(QPixmap(pictures::cursor), 0, 0));
+        setCursor(QCursor(QPixmap(pictures::cursor), kCursorHotSpot.x(), kCursorHotSpot.y()));
     }
 
 protected:

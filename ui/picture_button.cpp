@@ -17,9 +17,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = rect();
-    const QSizeF pictureSize = picture_.deviceIndependentSize();
-    const QPointF corner((area.width() - pictureSize.width()) / 2.0, (area.height() - pictureSize.height()) / 2.0);
-    painter.drawPixmap(corner, picture_);
+    painter.drawPixmap(0, 0, picture_);
 
     // A pressed button sinks: its frame turns and its caption moves one pixel.
     const bool sunken = isDown();

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 // A push button that shows a picture behind its caption. The picture is
-// larger than the button; the button shows its middle.
+// larger than the button and is cut to it from its top-left corner.
 class PictureButton : public QPushButton {
 public:
     PictureButton(const QString& caption, const QPixmap& picture, QWidget* parent);
