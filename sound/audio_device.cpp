@@ -24,7 +24,6 @@ AudioDevice::AudioDevice()
         failure_ = std::string("no audio device (") + SDL_GetError() + ")";
         return;
     }
-    sdlStarted_ = true;
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         failure_ = std::string("no audio device (") + Mix_GetError() + ")";
         return;
@@ -40,6 +39,5 @@ AudioDevice::~AudioDevice()
     if (isOpen())
         Mix_CloseAudio();
     Mix_Quit();
-    if (sdlStarted_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_Quit();  // the game uses SDL for sound only; this also drops the hint set above
 }

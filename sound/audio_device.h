@@ -19,6 +19,5 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
-    bool sdlStarted_ = false;
     std::string failure_;
 };

@@ -18,12 +18,21 @@ MusicPlayer::MusicPlayer(std::string name, std::vector<unsigned char> file, int 
         throw SoundUnavailable(std::string(Mix_GetError()) + " (SoundFont: " + (soundFonts ? soundFonts : "none") + ")");
     }
     Mix_VolumeMusic(volume);
-    spare_ = std::async(std::launch::async, [this] { return decode(); });
+    spare_ = decodeInBackground();
 }
 
 MusicPlayer::Music MusicPlayer::decode() const
 {
     return Music(Mix_LoadMUS_RW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())), 1));
+}
+
+std::future<MusicPlayer::Music> MusicPlayer::decodeInBackground() const
+{
+    return std::async(std::launch::async, [this] {
+        auto music = decode();
+        SDL_TLSCleanup();  // SDL keeps an error buffer per thread: free it as this one ends
+        return music;
+    });
 }
 
 void MusicPlayer::play()
@@ -50,5 +59,5 @@ void MusicPlayer::rewind()
     Mix_HaltMusic();
     current_ = spare_.get();
     started_ = false;
-    spare_ = std::async(std::launch::async, [this] { return decode(); });
+    spare_ = decodeInBackground();
 }

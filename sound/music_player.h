@@ -31,6 +31,7 @@ private:
     using Music = std::unique_ptr<Mix_Music, FreeMusic>;
 
     Music decode() const;
+    std::future<Music> decodeInBackground() const;
 
     std::string name_;
     std::vector<unsigned char> file_;
