@@ -7,6 +7,7 @@
 #include "picture_button.h"
 #include "pictures.h"
 #include "play_field.h"
+#include "text_label.h"
 #include "twips.h"
 
 #include <QAction>
@@ -44,30 +45,10 @@ private:
     QPixmap background_;
 };
 
-QLabel* makeLabel(const char* name, const QString& text, const QFont& font, QRect box, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->setGeometry(box);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-// Sets the text colour of an enabled widget; a disabled one keeps the platform's disabled look.
-void setTextColour(QWidget* widget, QColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 // A counter: right-aligned digits in the button-text colour on white, in a sunken border.
 QLabel* makeCounter(const char* name, QRect box, QWidget* parent)
 {
-    QLabel* counter = makeLabel(name, QStringLiteral("0"), QFont(fonts::reisho, 15.75), box, parent);
+    QLabel* counter = makeTextLabel(name, QStringLiteral("0"), QFont(fonts::reisho, 15.75), box, parent);
     counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
     counter->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     counter->setAutoFillBackground(true);
@@ -136,9 +117,9 @@ void GameWindow::buildControls(QWidget* surface)
     points_ = makeCounter("Label1(0)", twipsRect(120, 360, 1935, 375), surface);
     misses_ = makeCounter("Label1(1)", twipsRect(2280, 360, 495, 375), surface);
     QLabel* missCaption =
-        makeLabel("Label2(0)", QStringLiteral("MISS"), QFont(fonts::reisho, 14.25), twipsRect(2280, 0, 615, 255), surface);
+        makeTextLabel("Label2(0)", QStringLiteral("MISS"), QFont(fonts::reisho, 14.25), twipsRect(2280, 0, 615, 255), surface);
     setTextColour(missCaption, Qt::red);
-    QLabel* pointsCaption = makeLabel("Label2(1)", QStringLiteral("POINTS"), QFont(fonts::reishoProportional, 14.25),
+    QLabel* pointsCaption = makeTextLabel("Label2(1)", QStringLiteral("POINTS"), QFont(fonts::reishoProportional, 14.25),
                                       twipsRect(120, 0, 975, 255), surface);
     setTextColour(pointsCaption, Qt::white);
 

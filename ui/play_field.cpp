@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "pictures.h"
+#include "text_label.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -12,17 +13,11 @@ namespace {
 constexpr int kFrameWidth = 2;
 const QRect kInnerArea(kFrameWidth, kFrameWidth, 181, 245);
 
-QLabel* makeText(const char* name, const QString& text, QColor colour, const QFont& font, QRect box, QWidget* area)
+QLabel* makeColouredText(const char* name, const QString& text, QColor colour, const QFont& font, QRect box,
+                         QWidget* area)
 {
-    auto* label = new QLabel(text, area);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(box);
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    QLabel* label = makeTextLabel(name, text, font, box, area);
+    setTextColour(label, colour);
     return label;
 }
 
@@ -71,13 +66,13 @@ PlayField::PlayField(QWidget* parent)
     bars_[2] = makeBar(2, area);
     makeImage("hit", hitBadge_, twipsRect(840, 2040, 0, 0).topLeft(), area);
     makeImage("miss", missBadge_, twipsRect(1320, 2040, 0, 0).topLeft(), area);
-    gameOver_ = makeText("ll", QStringLiteral("GAME OVER"), QColor(0, 255, 0), QFont(fonts::gothicProportional, 24),
+    gameOver_ = makeColouredText("ll", QStringLiteral("GAME OVER"), QColor(0, 255, 0), QFont(fonts::gothicProportional, 24),
                          twipsRect(720, 960, 1335, 975), area);
     bars_[kSpareBar] = makeBar(kSpareBar, area);
     lines_[4] = makeLine(4, QColor(0, 255, 0), {twipsToPixels(2180) - 1, 0, 2, guideBottom}, area);
-    title_ = makeText("Label5", QStringLiteral("Nolu"), QColor(0, 255, 0), QFont(fonts::reisho, 48),
+    title_ = makeColouredText("Label5", QStringLiteral("Nolu"), QColor(0, 255, 0), QFont(fonts::reisho, 48),
                       twipsRect(360, 720, 2055, 1095), area);
-    credit_ = makeText("Label3", QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0), QFont(fonts::reisho, 12),
+    credit_ = makeColouredText("Label3", QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0), QFont(fonts::reisho, 12),
                        twipsRect(0, 2520, 2655, 495), area);
     bars_[3] = makeBar(3, area);
 
