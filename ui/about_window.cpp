@@ -1,6 +1,9 @@
 #include "about_window.h"
 
+#include "fonts.h"
 #include "nolu_version.h"
+#include "pictures.h"
+#include "text_label.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,7 +22,7 @@ constexpr QRect kClientArea(156, 129, 298, 125);
 
 QFont gothic(double points, bool bold = false)
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(fonts::gothicProportional);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -28,16 +31,9 @@ QFont gothic(double points, bool bold = false)
 // Magenta text straight on the background picture, wrapped and cut at its box.
 QLabel* magentaLabel(QWidget* parent, const char* name, const QRect& box, const QFont& font)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(box);
-    label->setFont(font);
+    QLabel* label = makeTextLabel(name, QString(), font, box, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 255));
-    label->setPalette(palette);
+    setTextColour(label, QColor(255, 0, 255));
     return label;
 }
 
@@ -70,18 +66,22 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint),
-      background_(QStringLiteral(":/pictures/about_background.jpg")),
+      background_(pictures::aboutBackground),
       messageBox_(this),
       starter_(services, messageBox_)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(QIcon(pictures::icon));
     setFixedSize(kClientArea.size());
     setGeometry(kClientArea);
 
     // Created bottommost first, so each control covers those made before it.
-    lblVersion_ = magentaLabel(this, "lblVersion", QRect(8, 56, 115, 23), gothic(14.25));
+    // The stand-in gothic sets half-width kana a little wider than the face this
+    // window was laid out for; narrowed by 3 % the version keeps to one line.
+    QFont versionFont = gothic(14.25);
+    versionFont.setStretch(97);
+    lblVersion_ = magentaLabel(this, "lblVersion", QRect(8, 56, 115, 23), versionFont);
     lblTitle_ = magentaLabel(this, "lblTitle", QRect(48, 8, 75, 32), gothic(21.75, true));
     magentaLabel(this, "Label1", QRect(8, 88, 161, 25), gothic(14.25))
         ->setText(QStringLiteral("Nolu 開発ﾁｰﾑ"));
@@ -89,7 +89,7 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
         button(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."), QRect(200, 56, 92, 23));
     auto* cmdOK = button(this, "cmdOK", QStringLiteral("OK"), QRect(200, 16, 92, 23));
     cmdOK->setDefault(true);
-    auto* picIcon = iconBox(this, QPixmap(QStringLiteral(":/pictures/icon.png")));
+    auto* picIcon = iconBox(this, QPixmap(pictures::icon));
 
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
