@@ -108,8 +108,36 @@ private slots:
         for (const char* name : {"Command1", "Command2", "Command3"})
             QVERIFY2(find(name)->isEnabled(), name);
         QCOMPARE(QApplication::focusWidget(), find("Picture1"));
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->centralWidget()->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(find("Label4")->cursor().shape(), Qt::BitmapCursor);
+        for (const char* name : {"Picture1", "Command1", "Command2", "Command3"})
+            QCOMPARE(find(name)->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(action("start")->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(action("end")->shortcut(), QKeySequence(Qt::Key_F3));
+    }
+
+    // The faces the windows ask for are stood in for by installed ones that
+    // hold every glyph of the game's texts, Japanese included.
+    void everyTextHasItsGlyphs()
+    {
+        const QString gameTexts = QStringLiteral("POINTSMISS0123456789ASDF NoluGAMEOVER(C)");
+        const QString japaneseTexts = QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報ｼｽﾃﾑ(&S)...現時点ではを使用できません開発ﾁｰﾑ");
+        const struct {
+            QString face;
+            QString standIn;
+            QString texts;
+        } uses[] = {
+            {fonts::reisho, QStringLiteral("AoyagiKouzanFontT"), gameTexts},
+            {fonts::reishoProportional, QStringLiteral("AoyagiKouzanFontT"), gameTexts},
+            {fonts::gothicProportional, QStringLiteral("IPAPGothic"), gameTexts + japaneseTexts},
+        };
+        for (const auto& use : uses) {
+            QCOMPARE(QFontInfo(QFont(use.face, 14)).family(), use.standIn);
+            const QFontMetrics metrics(QFont(use.standIn, 14));
+            for (QChar c : use.texts)
+                QVERIFY2(metrics.inFont(c), qPrintable(use.standIn + QStringLiteral(" lacks ") + c));
+        }
     }
 
     void startsFromTheMenuAndFromF2()
