@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<CpuHog> hog = busy ? std::make_unique<CpuHog>() : nullptr;
     fixture.start();
     const auto started = Clock::now();
-    QTimer::singleShot(kSeconds * 1000, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(kSeconds * 1000, Qt::PreciseTimer, qApp, [] { QCoreApplication::exit(0); });
     QApplication::exec();
     const auto stopped = Clock::now();
     hog.reset();

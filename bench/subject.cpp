@@ -61,7 +61,7 @@ int measureFootprint(QMainWindow& window, const Game* game, int seconds)
     }
     const double cpuBefore = processUsage::cpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
-    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [] { QCoreApplication::exit(0); });
     const int code = QApplication::exec();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     std::printf("cpu_share=%.5f\nrss_kib=%ld\npeak_rss_kib=%ld\n", (processUsage::cpuSeconds() - cpuBefore) / wall,

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, build-bench/) and prints one table of the
+# game's figures beside their targets. Benchmarks report; they never fail.
+# Takes about three minutes: two 30 s tick-cadence runs and two 30 s footprint runs.
+set -euo pipefail
+cd "$(dirname "$0")"
+build=build-bench
+bench=$build/bench
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOLU_BENCH=ON -DNOLU_TESTS=OFF >/dev/null
+targets=(bench_cadence bench_key_latency bench_startup bench_footprint bench_tick_cost)
+if cmake --build "$build" --target help | grep bench_sound_latency >/dev/null; then
+  targets+=(bench_sound_latency)
+fi
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+# Rows of the table come from the programs themselves ("| ... |" lines);
+# "key=value" lines carry figures that the table combines below.
+rows=()
+values=()
+collect() {
+  local line
+  while IFS= read -r line; do
+    case "$line" in
+      "|"*) rows+=("$line") ;;
+      *=*) values+=("$line") ;;
+    esac
+  done < <("$@" 2>/dev/null || true)
+}
+value() {
+  local entry
+  for entry in "${values[@]}"; do
+    if [[ "${entry%%=*}" == "$1" ]]; then echo "${entry#*=}"; fi
+  done
+}
+row() { rows+=("| $1 | $2 | ${3:-} | ${4:-} |"); }
+
+echo "running: tick cadence (2 x 30 s), key latency, start-up, footprint (2 x 30 s), tick cost" >&2
+collect "$bench/bench_cadence"
+collect "$bench/bench_cadence" --busy
+collect "$bench/bench_key_latency"
+
+if [[ -x "$bench/bench_sound_latency" ]]; then
+  sound=$(cd "$bench" && ./bench_sound_latency 2>/dev/null || true)
+  # "... heard: mean 11.23 ms, worst 23.45 ms"
+  if [[ "$sound" =~ mean\ ([0-9.]+)\ ms,\ worst\ ([0-9.]+)\ ms ]]; then
+    mean=${BASH_REMATCH[1]} worst=${BASH_REMATCH[2]}
+    row "restartLane to first mixed sound sample, mean / worst (bench_sound_latency)" "$mean / $worst ms"
+    key=$(value key_to_restart_median_us)
+    if [[ -n "$key" ]]; then
+      row "Key-down to first mixed sound sample, mean" \
+        "$(awk -v k="$key" -v s="$mean" 'BEGIN { printf "%.2f ms (key %.1f us + sound %.2f ms)", s + k / 1000, k, s }')"
+    fi
+  else
+    row "restartLane to first mixed sound sample (bench_sound_latency)" "not measured: ${sound:-no output}"
+  fi
+fi
+
+collect "$bench/bench_startup"
+collect "$bench/bench_footprint"
+
+# Time per tick: median of five Google Benchmark repetitions.
+ticks=$("$bench/bench_tick_cost" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+          --benchmark_format=csv 2>/dev/null || true)
+for scenario in rules window; do
+  ns=$(awk -F, -v want="\"runTicks/${scenario}_median\"" '$1 == want { print $4 }' <<<"$ticks")
+  if [[ -n "$ns" ]]; then
+    row "Time per tick, $scenario (median of 5 runs)" "$(awk -v t="$ns" 'BEGIN { printf "%.2f us", t / 1000 }')"
+  fi
+done
+# Instructions per tick: callgrind counts only the measured ticks.
+if command -v valgrind >/dev/null; then
+  for scenario in rules window; do
+    out=$(mktemp)
+    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
+      "$bench/bench_tick_cost" --instructions "$scenario" 2000 >/dev/null 2>&1 || true
+    total=$(awk '/^summary:/ { print $2 }' "$out")
+    rm -f "$out"
+    if [[ -n "$total" ]]; then
+      row "Instructions per tick, $scenario (callgrind, 2000 ticks)" "$((total / 2000))"
+    fi
+  done
+fi
+
+cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
+qt=$(awk -F'"' '/define QT_VERSION_STR/ { print $2 }' /usr/include/*/qt6/QtCore/qconfig.h /usr/include/qt6/QtCore/qconfig.h 2>/dev/null | head -n 1)
+echo
+echo "Machine: $cpu, $(nproc) cores, $memory; $(uname -sr); Qt ${qt:-6}; offscreen platform; $(date -u +%Y-%m-%d)"
+echo
+echo "| Figure | Measured | Target | |"
+echo "|---|---|---|---|"
+printf '%s\n' "${rows[@]}"
