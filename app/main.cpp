@@ -3,6 +3,7 @@
 #include "about_window.h"
 #include "arming_heights.h"
 #include "desktop_bell.h"
+#include "display_check.h"
 #include "fonts.h"
 #include "game.h"
 #include "game_window.h"
@@ -12,8 +13,14 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    if (const std::string why = missingDisplay(); !why.empty()) {
+        std::fprintf(stderr, "nolu: cannot open the game window: %s\n", why.c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     fonts::installSubstitutes();
 

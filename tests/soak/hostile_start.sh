@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts the real game in hostile surroundings and checks that it still opens
+# its window and plays (or, without a display, says why in one line and exits 1).
+# Usage: hostile_start.sh GAME_EXECUTABLE
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+
+# No display: one clear line and exit code 1, instead of Qt's abort.
+set +e
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" 2>&1)
+code=$?
+set -e
+expected="nolu: cannot open the game window: no display (DISPLAY is not set)"
+if [[ $code -ne 1 || "$said" != "$expected" ]]; then
+  echo "FAIL: no display: exit $code, said: $said" >&2
+  exit 1
+fi
+echo "ok: no display"
+
+for tool in Xvfb xdotool xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+done
+display=99
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+export DISPLAY=:$display
+Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game_pid=
+cleanup() {
+  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+unset QT_QPA_PLATFORM
+
+# A copy of the game alone in a folder: none of its sound files beside it.
+mkdir "$work/alone"
+cp "$game" "$work/alone/"
+lonely_game="$work/alone/$(basename "$game")"
+# A font configuration that finds no font at all.
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fc</cachedir></fontconfig>\n' "$work" >"$work/fonts.conf"
+
+# name | program | environment for it | what it must say on standard error
+cases=(
+  "no sound files|$lonely_game|SDL_AUDIODRIVER=dummy|kou1.wav"
+  "no audio device|$game|SDL_AUDIODRIVER=no-such-driver|no audio device"
+  "no fonts|$game|SDL_AUDIODRIVER=dummy FONTCONFIG_FILE=$work/fonts.conf|"
+  "all at once|$lonely_game|SDL_AUDIODRIVER=no-such-driver FONTCONFIG_FILE=$work/fonts.conf|no audio device"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name program environment expect <<<"$entry"
+  # shellcheck disable=SC2086 # the environment is a list of words
+  env $environment "$program" >"$work/log" 2>&1 &
+  game_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^Nolu$' 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -n "$window" ]] || { echo "FAIL: $name: no game window" >&2; cat "$work/log" >&2; exit 1; }
+  xdotool windowfocus --sync "$window" key F2 a s d f F2 a s d f
+  kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: $name: the game died" >&2; cat "$work/log" >&2; exit 1; }
+  if [[ -n "$expect" ]] && ! grep -q -- "$expect" "$work/log"; then
+    echo "FAIL: $name: standard error does not mention \"$expect\"" >&2
+    cat "$work/log" >&2
+    exit 1
+  fi
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+  for _ in $(seq 50); do xdotool search --name '^Nolu$' >/dev/null 2>&1 || break; sleep 0.1; done
+  echo "ok: $name"
+done
