@@ -13,11 +13,10 @@ cmake --build build-test --parallel "$jobs"
 ctest --test-dir build-test --output-on-failure --parallel "$jobs"
 
 # Every test once more in Debug under AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer; any report fails the run. tests/lsan.supp names
-# the few leaks of the libraries beneath Qt that are not ours.
+# UndefinedBehaviorSanitizer; any report fails the run. Qt, fontconfig and
+# SDL leave no leak reports here, so there are no suppressions.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNOLU_SANITIZE=ON -DNOLU_WERROR=ON -DNOLU_TESTS=ON >/dev/null
 cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1 \
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
