@@ -27,7 +27,7 @@ namespace {
 
 // About 20 s of monkey in an optimised build; the sanitizer build runs fewer.
 #ifndef NOLU_MONKEY_ACTIONS
-#define NOLU_MONKEY_ACTIONS 600'000
+#define NOLU_MONKEY_ACTIONS 1'500'000
 #endif
 constexpr int kActions = NOLU_MONKEY_ACTIONS;
 
