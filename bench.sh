@@ -85,7 +85,7 @@ fi
 
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
-qt=$(awk -F'"' '/define QT_VERSION_STR/ { print $2 }' /usr/include/*/qt6/QtCore/qconfig.h /usr/include/qt6/QtCore/qconfig.h 2>/dev/null | head -n 1)
+qt=$(awk -F'"' '/define QT_VERSION_STR/ { print $2 }' /usr/include/*/qt6/QtCore/qconfig.h 2>/dev/null | head -n 1 || true)
 echo
 echo "Machine: $cpu, $(nproc) cores, $memory; $(uname -sr); Qt ${qt:-6}; offscreen platform; $(date -u +%Y-%m-%d)"
 echo
