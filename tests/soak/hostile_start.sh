@@ -21,20 +21,16 @@ echo "ok: no display"
 for tool in Xvfb xdotool xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../virtual_display.sh"
+start_virtual_display
 game_pid=
 cleanup() {
   [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  kill "$virtual_display_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_QPA_PLATFORM
 
 # A copy of the game alone in a folder: none of its sound files beside it.
@@ -56,13 +52,7 @@ for entry in "${cases[@]}"; do
   # shellcheck disable=SC2086 # the environment is a list of words
   env $environment "$program" >"$work/log" 2>&1 &
   game_pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --name '^Nolu$' 2>/dev/null | head -n 1 || true)
-    [[ -n "$window" ]] && break
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  window=$(find_game_window "$game_pid")
   [[ -n "$window" ]] || { echo "FAIL: $name: no game window" >&2; cat "$work/log" >&2; exit 1; }
   xdotool windowfocus --sync "$window" key F2 a s d f F2 a s d f
   kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: $name: the game died" >&2; cat "$work/log" >&2; exit 1; }

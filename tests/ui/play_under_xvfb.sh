@@ -8,36 +8,26 @@ game=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdpyinfo xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
 
-# A free display number.
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../virtual_display.sh"
+start_virtual_display
 game_pid=
 cleanup() {
   [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  kill "$virtual_display_pid" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
 "$game" >"$shots/game.log" 2>&1 &
 game_pid=$!
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Nolu$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
+window=$(find_game_window "$game_pid")
 [[ -n "$window" ]] || { echo "the game window never appeared" >&2; cat "$shots/game.log" >&2; exit 1; }
 sleep 0.5
 xdotool windowfocus --sync "$window"

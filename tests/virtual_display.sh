@@ -1,0 +1,26 @@
+# Sourced by the tests that run the real game on a virtual X display.
+
+# Starts Xvfb on a display number it picks itself, exports DISPLAY and leaves
+# Xvfb's process id in virtual_display_pid.
+start_virtual_display() {
+  local numbers
+  numbers=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
+  virtual_display_pid=$!
+  for _ in $(seq 100); do [[ -s "$numbers" ]] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n 1 "$numbers")"
+  rm -f "$numbers"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# Prints the id of the game window once it is up; prints nothing if the game
+# (process id $1) dies or no window comes within ten seconds.
+find_game_window() {
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^Nolu$' 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && { echo "$window"; return; }
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+}
