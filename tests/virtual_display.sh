@@ -1,7 +1,18 @@
 # Sourced by the tests that run the real game on a virtual X display.
 
-# Starts Xvfb on a display number it picks itself, exports DISPLAY and leaves
-# Xvfb's process id in virtual_display_pid.
+# Needs these tools, besides those named by the caller.
+require_tools() {
+  local tool
+  for tool in Xvfb xdpyinfo xdotool "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+  done
+}
+
+# The game under test, once started; ended together with the display.
+game_pid=
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY. The
+# display and the game end when the script exits.
 start_virtual_display() {
   local numbers
   numbers=$(mktemp)
@@ -11,6 +22,13 @@ start_virtual_display() {
   export DISPLAY=":$(head -n 1 "$numbers")"
   rm -f "$numbers"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  trap end_game_and_display EXIT
+}
+
+end_game_and_display() {
+  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+  kill "$virtual_display_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
 }
 
 # Prints the id of the game window once it is up; prints nothing if the game

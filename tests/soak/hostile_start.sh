@@ -18,19 +18,10 @@ if [[ $code -ne 1 || "$said" != "$expected" ]]; then
 fi
 echo "ok: no display"
 
-for tool in Xvfb xdotool xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-done
 source "$(dirname "$0")/../virtual_display.sh"
+require_tools
 start_virtual_display
-game_pid=
-cleanup() {
-  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
-  kill "$virtual_display_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'end_game_and_display; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 
 # A copy of the game alone in a folder: none of its sound files beside it.

@@ -8,19 +8,9 @@ game=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 
-for tool in Xvfb xdpyinfo xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-done
-
 source "$(dirname "$0")/../virtual_display.sh"
+require_tools import convert
 start_virtual_display
-game_pid=
-cleanup() {
-  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
-  kill "$virtual_display_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
 
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
