@@ -1,6 +1,6 @@
 // The game as app/main.cpp builds it, under a benchmark's stopwatch.
 #include "fonts.h"
-#include "real_game.h"
+#include "game_parts.h"
 #include "subject.h"
 
 #include <QApplication>
@@ -9,6 +9,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     fonts::installSubstitutes();
-    RealGame real;
-    return runSubject(real.window, &real.game, argc, argv);
+    GameParts parts;
+    return runSubject(parts.window, &parts.game, argc, argv);
 }

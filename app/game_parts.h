@@ -9,10 +9,11 @@
 #include "sdl_game_sound.h"
 #include "unit_random.h"
 
-// The game's parts built and wired in the same order as app/main.cpp does,
-// so the benchmarks pay for what the player's start-up pays for. Build it
-// after the application object and the font stand-ins.
-struct RealGame {
+// Every part of the game, built and wired in order: the sound first, since the
+// rules hold on to it, the window last. The benchmarks build the same parts, so
+// they pay for what the player's start-up pays for. Build it after the
+// application object and the font stand-ins.
+struct GameParts {
     SdlGameSound sound{defaultSoundDirs()};
     DesktopBell bell;
     UnitRandom unit{UnitRandom::freshSeed()};
