@@ -12,11 +12,13 @@ require_tools() {
 game_pid=
 
 # Starts Xvfb on a display number it picks itself and exports DISPLAY. The
-# display and the game end when the script exits.
+# display and the game end when the script exits. -noreset: by default the
+# server resets whenever its last client leaves, and refuses the next game
+# that connects during the reset.
 start_virtual_display() {
   local numbers
   numbers=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
   virtual_display_pid=$!
   for _ in $(seq 100); do [[ -s "$numbers" ]] && break; sleep 0.05; done
   export DISPLAY=":$(head -n 1 "$numbers")"
