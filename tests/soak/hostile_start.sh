@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game in hostile surroundings and checks that it still opens
-# its window and plays (or, without a display, says why in one line and exits 1).
+# its window, plays and ends on END (or, without a display, says why in one
+# line and exits 1).
 # Usage: hostile_start.sh GAME_EXECUTABLE
 set -euo pipefail
 game=$1
@@ -18,7 +19,10 @@ if [[ $code -ne 1 || "$said" != "$expected" ]]; then
 fi
 echo "ok: no display"
 
+# shellcheck source-path=SCRIPTDIR/..
+# shellcheck source=virtual_display.sh
 source "$(dirname "$0")/../virtual_display.sh"
+shots=$work/shots
 require_tools
 start_virtual_display
 trap 'end_game_and_display; rm -rf "$work"' EXIT
@@ -31,6 +35,8 @@ lonely_game="$work/alone/$(basename "$game")"
 # A font configuration that finds no font at all.
 printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fc</cachedir></fontconfig>\n' "$work" >"$work/fonts.conf"
 
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
 # name | program | environment for it | what it must say on standard error
 cases=(
   "no sound files|$lonely_game|SDL_AUDIODRIVER=dummy|kou1.wav"
@@ -41,20 +47,21 @@ cases=(
 for entry in "${cases[@]}"; do
   IFS='|' read -r name program environment expect <<<"$entry"
   # shellcheck disable=SC2086 # the environment is a list of words
-  env $environment "$program" >"$work/log" 2>&1 &
-  game_pid=$!
-  window=$(find_game_window "$game_pid")
-  [[ -n "$window" ]] || { echo "FAIL: $name: no game window" >&2; cat "$work/log" >&2; exit 1; }
-  xdotool windowfocus --sync "$window" key F2 a s d f F2 a s d f
-  kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: $name: the game died" >&2; cat "$work/log" >&2; exit 1; }
-  if [[ -n "$expect" ]] && ! grep -q -- "$expect" "$work/log"; then
-    echo "FAIL: $name: standard error does not mention \"$expect\"" >&2
-    cat "$work/log" >&2
-    exit 1
-  fi
-  kill "$game_pid"
-  wait "$game_pid" 2>/dev/null || true
+  start_game "$work/log" env $environment "$program"
+  wait_for_game_window
+  xdotool windowfocus --sync "$window" key F2
+  wait_for_colour "$name: START shows lane A's red guide" started $((10 + 31)) 150 1 1 "255,0,0"
+  # END, after every key before it, closes the game normally.
+  xdotool key a s d f F2 a s d f F3
+  wait_until "$wait_limit" game_ended || fail_with_game_log "$name: END did not close the game within $wait_limit s"
+  set +e
+  wait "$game_pid"
+  code=$?
+  set -e
   game_pid=
-  for _ in $(seq 50); do xdotool search --name '^Nolu$' >/dev/null 2>&1 || break; sleep 0.1; done
+  [[ $code -eq 0 ]] || fail_with_game_log "$name: the game ended with exit code $code"
+  if [[ -n "$expect" ]] && ! grep -q -- "$expect" "$work/log"; then
+    fail_with_game_log "$name: standard error does not mention \"$expect\""
+  fi
   echo "ok: $name"
 done

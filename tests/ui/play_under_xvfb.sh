@@ -5,94 +5,67 @@
 set -euo pipefail
 
 game=$1
-shots=${2:-$(mktemp -d)}
-mkdir -p "$shots"
+shots=${2:-}
 
+# shellcheck source-path=SCRIPTDIR/..
+# shellcheck source=virtual_display.sh
 source "$(dirname "$0")/../virtual_display.sh"
-require_tools import convert
+require_tools
 start_virtual_display
 
 unset QT_QPA_PLATFORM
-export SDL_AUDIODRIVER=dummy
-"$game" >"$shots/game.log" 2>&1 &
-game_pid=$!
-
-window=$(find_game_window "$game_pid")
-[[ -n "$window" ]] || { echo "the game window never appeared" >&2; cat "$shots/game.log" >&2; exit 1; }
-sleep 0.5
+start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
+wait_for_game_window
 xdotool windowfocus --sync "$window"
 
-# The client area is the window's bottom 387 px; the menu bar sits above it.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-top=$((Y + HEIGHT - 387))
-left=$X
-
-shot() { import -window root "$shots/$1.png"; }
-# Prints "r,g,b" of the pixel at client-area coordinates (x, y) of a screenshot.
-pixel() {
-  convert "$shots/$1.png" -format "%[fx:int(255*p{$((left + $2)),$((top + $3))}.r)],%[fx:int(255*p{$((left + $2)),$((top + $3))}.g)],%[fx:int(255*p{$((left + $2)),$((top + $3))}.b)]" info:
-}
-expect_pixel() {
-  local got
-  got=$(pixel "$1" "$2" "$3")
-  if [[ "$got" != "$4" ]]; then
-    echo "FAIL: $5: pixel ($2, $3) of $1 is $got, expected $4" >&2
-    exit 1
-  fi
-  echo "ok: $5"
-}
-# The crop of a client-area box, as a checksum, to tell whether it changed.
-box_sum() { convert "$shots/$1.png" -crop "$4x$5+$((left + $2))+$((top + $3))" +repage -format '%#' info:; }
-
-shot opened
 # The field's inner area starts at (10, 58) in the client area.
-expect_pixel opened 100 120 "0,0,0" "the field is black before START"
+wait_for_colour "the field is black before START" opened 100 120 1 1 "0,0,0"
 points_at_open=$(box_sum opened 8 24 129 25)
 
 xdotool key F2
-sleep 0.3
-shot started
-expect_pixel started $((10 + 31)) 150 "255,0,0" "lane A's guide is red"
-expect_pixel started $((10 + 71)) 150 "255,255,0" "lane S's guide is yellow"
-expect_pixel started 60 $((58 + 199)) "255,0,255" "the judgement line is magenta"
+wait_for_colour "lane A's guide is red" started $((10 + 31)) 150 1 1 "255,0,0"
+wait_for_colour "lane S's guide is yellow" started $((10 + 71)) 150 1 1 "255,255,0"
+wait_for_colour "the judgement line is magenta" started 60 $((58 + 199)) 1 1 "255,0,255"
 
-# Wait for a fresh cyan bar to come down into the field.
-found_bar=
-for attempt in $(seq 40); do
-  shot falling
-  if convert "$shots/falling.png" -crop "181x245+$((left + 10))+$((top + 58))" +repage -fill black +opaque '#00FFFF' -format '%[fx:maxima.g]' info: | grep -q '^1'; then
-    found_bar=yes
-    break
-  fi
-  sleep 0.1
-done
-[[ -n "$found_bar" ]] || { echo "FAIL: no cyan bar ever showed in the field" >&2; exit 1; }
+# A fresh cyan bar comes down into the field.
+cyan_bar_shows() {
+  shoot falling
+  convert "$shots/falling.png" -crop "181x245+$((left + 10))+$((top + 58))" +repage \
+    -fill black +opaque '#00FFFF' -format '%[fx:maxima.g]' info: | grep -q '^1'
+}
+wait_until "$wait_limit" cyan_bar_shows || fail "no cyan bar showed in the field within $wait_limit s"
 echo "ok: a cyan bar falls in the field"
 
-# Hold a drag on the F target and keep moving over it while lane F's bar passes.
+points_shown_differ_from_open() {
+  shoot "$1"
+  [[ "$(box_sum "$1" 8 24 129 25)" != "$points_at_open" ]]
+}
+
+# Hold a drag on the F target and keep moving over it until lane F's bar passes and scores.
 fx=$((left + 172)); fy=$((top + 348))
+drag_a_little() {
+  local step
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove "$((fx + step % 2 * 4))" "$fy"
+  done
+  points_shown_differ_from_open dragged
+}
 xdotool mousemove --sync "$fx" "$fy" mousedown 1
-for step in $(seq 120); do
-  xdotool mousemove "$((fx + step % 2 * 4))" "$fy"
-  sleep 0.05
-done
+wait_until "$wait_limit" drag_a_little || fail "the drag on the F target scored nothing in $wait_limit s"
 xdotool mouseup 1
-sleep 0.1
-shot dragged
-points_after_drag=$(box_sum dragged 8 24 129 25)
-[[ "$points_after_drag" != "$points_at_open" ]] || { echo "FAIL: the drag on the F target scored nothing" >&2; exit 1; }
 echo "ok: the drag on the F target scored"
 
-# A fresh game, then hammer the letter keys while the bars of every lane pass the window.
+# A fresh game shows no points again; then the letter keys, hammered while the
+# bars of every lane pass the window, score.
 xdotool key F2
-for _ in $(seq 200); do
-  xdotool key a s d
-  sleep 0.01
-done
-shot keyed
-points_after_keys=$(box_sum keyed 8 24 129 25)
-[[ "$points_after_keys" != "$points_at_open" ]] || { echo "FAIL: the letter keys scored nothing" >&2; exit 1; }
+points_shown_as_at_open() { ! points_shown_differ_from_open restarted; }
+wait_until "$wait_limit" points_shown_as_at_open || fail "START did not clear the points within $wait_limit s"
+hammer_the_letter_keys() {
+  xdotool key --delay 10 a s d a s d a s d a s d
+  points_shown_differ_from_open keyed
+}
+wait_until "$wait_limit" hammer_the_letter_keys || fail "the letter keys scored nothing in $wait_limit s"
 echo "ok: the letter keys scored"
 
-kill -0 "$game_pid" || { echo "FAIL: the game died" >&2; cat "$shots/game.log" >&2; exit 1; }
+kill -0 "$game_pid" 2>/dev/null || fail_with_game_log "the game died"
 echo "screenshots in $shots"
