@@ -60,6 +60,9 @@ int main(int argc, char *argv[])
     bool ok = true;
     for (const Picture &picture : pngs)
         ok = write(picture.draw(), out.filePath(picture.fileName), "png") && ok;
+    // Desktops pick the icon size that fits their menus and panels; the 32 px one is icon.png.
+    for (const int size : {16, 22, 24, 48, 64, 128, 256})
+        ok = write(desktopIcon(size), out.filePath(QStringLiteral("icon_%1.png").arg(size)), "png") && ok;
     // The executable and the desktop want the icon in Windows' own format too.
     ok = write(programIcon(), out.filePath("icon.ico"), "ico") && ok;
     ok = write(aboutBackground(), out.filePath("about_background.jpg"), "jpeg", 92) && ok;
