@@ -9,4 +9,5 @@ NOLU_BUILD_PACKAGES=(
 NOLU_TEST_PACKAGES=(
   googletest libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream man-db
 )
