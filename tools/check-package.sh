@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the committed tree, checks it with lintian,
+# installs it on this system, plays the installed game on a virtual display,
+# reads its manual page, purges it and checks that nothing of it is left.
+# Installs the tools it needs first. Everything it builds stays in build-deb/.
+# Needs root or sudo: it installs and purges packages system-wide.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+project=$PWD
+version=1.3.0-1
+arch=$(dpkg --print-architecture)
+package_file=$project/build-deb/nolu_${version}_${arch}.deb
+
+if [[ $(id -u) -eq 0 ]]; then as_root=(); else as_root=(sudo); fi
+apt_get() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -qq "$@"; }
+
+step() { echo "== $*"; }
+
+step "tools"
+tools/ensure-packages.sh build-essential dpkg-dev git lintian man-db \
+  xvfb xauth x11-utils xdotool imagemagick
+apt_get --no-install-recommends build-dep "$project"
+
+step "build"
+# A clean copy of the committed tree, so nothing a local build left behind
+# (or forgot to commit) reaches the package; dpkg-buildpackage writes beside it.
+rm -rf build-deb
+mkdir -p build-deb/nolu
+git archive HEAD | tar -x -C build-deb/nolu
+(cd build-deb/nolu && dpkg-buildpackage -b -us -uc) >build-deb/build.log 2>&1 ||
+  { tail -40 build-deb/build.log; echo "FAIL: the package did not build (build-deb/build.log)" >&2; exit 1; }
+[[ -f $package_file ]] || { echo "FAIL: no $package_file" >&2; exit 1; }
+
+step "lintian"
+lintian --fail-on error,warning --display-info "$package_file"
+echo "ok: lintian reports no error and no warning"
+
+step "contents"
+dpkg -c "$package_file"
+
+step "install"
+apt_get install "$package_file"
+files_of_ours=$(dpkg -L nolu)
+
+step "start"
+# shellcheck source-path=SCRIPTDIR/..
+# shellcheck source=tests/virtual_display.sh
+source tests/virtual_display.sh
+require_tools
+start_virtual_display
+work=$(mktemp -d)
+trap 'end_game_and_display; rm -rf "$work"' EXIT
+unset QT_QPA_PLATFORM
+# From another folder, as from a desktop menu. SDL's disk driver stands in for
+# a sound card, so the tune can be heard in a file.
+cd "$work"
+start_game "$work/said.log" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw" /usr/games/nolu
+wait_for_game_window
+echo "ok: /usr/games/nolu opened its window \"Nolu\" ($(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'))"
+xdotool windowfocus --sync "$window" key F2
+tune_heard() { [[ -s "$work/heard.raw" ]] && [[ -n $(tr -d '\0' <"$work/heard.raw" | head -c 1) ]]; }
+wait_until "$wait_limit" tune_heard || fail_with_game_log "START played nothing within $wait_limit s"
+echo "ok: START plays the tune"
+echo "-- the game said:"
+cat "$work/said.log"
+echo "--"
+if grep -i -E 'silent|not found|missing|kou[1-4]\.wav|play1\.mid|SoundFont|audio' "$work/said.log"; then
+  fail "the installed game is missing a sound"
+fi
+echo "ok: the game found all five sounds and the SoundFont"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+cd "$project"
+
+step "manual"
+MANWIDTH=80 man nolu >"$work/manual.txt" 2>&1 || true
+head -8 "$work/manual.txt"
+grep -q 'nolu - catch the falling bars on the beat' "$work/manual.txt" || fail "man nolu does not show the page"
+echo "ok: man nolu shows the page"
+
+step "purge"
+apt_get purge nolu
+left=()
+while IFS= read -r path; do
+  # Shared folders such as /usr/share/applications stay for other packages.
+  if [[ -e $path && (! -d $path || $path == *nolu*) ]]; then left+=("$path"); fi
+done <<<"$files_of_ours"
+[[ ${#left[@]} -eq 0 ]] || fail "left after purge: ${left[*]}"
+echo "ok: purge leaves no file of the package"
