@@ -1,5 +1,6 @@
 #include "autoplayer.h"
 
+#include "control_names.h"
 #include "game.h"
 
 #include <QAction>
@@ -11,7 +12,7 @@
 Autoplayer::Autoplayer(QMainWindow& window, const Game& game) : QObject(&window), window_(window), game_(game)
 {
     // Connected after the window's own slot, so it runs once the tick is done and shown.
-    auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = window.findChild<QTimer*>(controlNames::tickTimer);
     connect(timer, &QTimer::timeout, this, &Autoplayer::afterTick);
 }
 
@@ -20,7 +21,7 @@ void Autoplayer::afterTick()
     const GameState& state = game_.state();
     if (!state.ticking) {
         ++restarts_;
-        window_.findChild<QAction*>(QStringLiteral("start"))->trigger();
+        window_.findChild<QAction*>(controlNames::startCommand)->trigger();
         return;
     }
     for (int lane = 0; lane < kLaneCount; ++lane) {

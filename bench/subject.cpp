@@ -1,6 +1,7 @@
 #include "subject.h"
 
 #include "autoplayer.h"
+#include "control_names.h"
 #include "process_usage.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ int measureFootprint(QMainWindow& window, const Game* game, int seconds)
     window.show();
     if (game) {
         new Autoplayer(window, *game);
-        window.findChild<QAction*>(QStringLiteral("start"))->trigger();
+        window.findChild<QAction*>(controlNames::startCommand)->trigger();
     }
     const double cpuBefore = processUsage::cpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arming_heights.h"
+#include "control_names.h"
 #include "game.h"
 #include "game_window.h"
 #include "silent_sound.h"
@@ -18,6 +19,6 @@ struct WindowFixture {
     Game game{sound, sound, heights};
     GameWindow window{game, [](QWidget*) {}};
 
-    QTimer* timer() const { return window.findChild<QTimer*>(QStringLiteral("Timer1")); }
-    void start() { window.findChild<QAction*>(QStringLiteral("start"))->trigger(); }
+    QTimer* timer() const { return window.findChild<QTimer*>(controlNames::tickTimer); }
+    void start() { window.findChild<QAction*>(controlNames::startCommand)->trigger(); }
 };

@@ -1,5 +1,6 @@
 #include "sdl_game_sound.h"
 
+#include "control_names.h"
 #include "lane_player.h"
 #include "music_player.h"
 #include "sound_unavailable.h"
@@ -32,11 +33,11 @@ std::unique_ptr<SoundPlayer> open(const AudioDevice& device, const std::string& 
 SdlGameSound::SdlGameSound(const SoundDirs& searchDirs, std::ostream& log)
 {
     for (int lane = 0; lane < AudioDevice::kLaneChannels; ++lane) {
-        lanes_[lane] = open<LanePlayer>(device_, "med(" + std::to_string(lane) + ")",
+        lanes_[lane] = open<LanePlayer>(device_, controlNames::lanePlayer(lane),
             "kou" + std::to_string(lane + 1) + ".wav", searchDirs, log,
             lane, mixVolumeFromCentibels(kLaneVolume));
     }
-    music_ = open<MusicPlayer>(device_, "med2", "play1.mid", searchDirs, log, mixVolumeFromCentibels(kMusicVolume));
+    music_ = open<MusicPlayer>(device_, controlNames::musicPlayer, "play1.mid", searchDirs, log, mixVolumeFromCentibels(kMusicVolume));
 }
 
 void SdlGameSound::startMusic()

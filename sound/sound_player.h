@@ -8,7 +8,7 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
 
-    // "med(0)".."med(3)" or "med2", for messages.
+    // The player's control name (see control_names.h), for messages.
     virtual const std::string& name() const = 0;
     // Plays on from where the sound stands: its beginning after a rewind.
     virtual void play() = 0;

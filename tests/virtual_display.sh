@@ -6,6 +6,7 @@
 # test can observe (the X server, the window's map state, a screenshot) and
 # fails the test with one line when it does not come within its limit.
 #
+#   load_window_layout TOOL           where the window's controls lie, from TOOL
 #   start_virtual_display             Xvfb on a free display; DISPLAY exported
 #   start_game LOG COMMAND...         the game in the background; sets game_pid
 #   wait_for_game_window              the game's window shown and painted; sets window
@@ -22,10 +23,14 @@
 # slower.
 wait_limit=${NOLU_WAIT_LIMIT:-30}
 
-# The client area is the window's bottom 387 pixels; the menu bar sits above it.
-client_height=387
-# Inside the points counter's sunken border: white once the window has painted.
-points_counter_inside=(12 28 60 12)
+# Sets client_width, client_height, field_x, points_counter_x, f_target_centre_x,
+# guide_x and the like (see window_layout_for_shell.cpp) from TOOL, which
+# prints them from the table the window itself is built from.
+load_window_layout() {
+  local assignments
+  assignments=$("$1") || fail "the layout tool $1 failed"
+  eval "$assignments"
+}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -127,6 +132,7 @@ find_client_area() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$window")"
   left=$X
+  # The client area is the window's bottom part; the menu bar sits above it.
   top=$((Y + HEIGHT - client_height))
 }
 
@@ -139,8 +145,11 @@ wait_for_game_window() {
     fail_with_game_log "the game window was not shown within $wait_limit s"
   [[ -n "$window" ]] || fail_with_game_log "the game ended before it showed its window"
   find_client_area
-  # A window that is mapped but not yet painted shows whatever lay under it.
-  wait_for_colour "the game window painted" first-paint "${points_counter_inside[@]}" "255,255,255"
+  # A window that is mapped but not yet painted shows whatever lay under it;
+  # once painted, the left part inside the points counter's border is white.
+  wait_for_colour "the game window painted" first-paint \
+    $((points_counter_x + 4)) $((points_counter_y + 4)) $((points_counter_width / 2)) $((points_counter_height / 2)) \
+    "255,255,255"
 }
 
 shoot() { import -window root "$shots/$1.png"; }

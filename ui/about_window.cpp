@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "control_names.h"
 #include "fonts.h"
 #include "nolu_version.h"
 #include "pictures.h"
@@ -40,7 +41,7 @@ QLabel* magentaLabel(QWidget* parent, const char* name, const QRect& box, const 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& box)
 {
     auto* pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(QString::fromLatin1(name));
+    pushButton->setObjectName(name);
     pushButton->setGeometry(box);
     return pushButton;
 }
@@ -48,7 +49,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 QLabel* iconBox(QWidget* parent, const QPixmap& icon)
 {
     auto* box = new QLabel(parent);
-    box->setObjectName(QStringLiteral("picIcon"));
+    box->setObjectName(controlNames::about::icon);
     box->setGeometry(8, 8, 36, 36); // the 32 px icon inside a 2 px sunken frame
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
@@ -70,7 +71,7 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
       messageBox_(this),
       starter_(services, messageBox_)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(controlNames::about::window);
     setModal(true);
     setWindowIcon(QIcon(pictures::icon));
     setFixedSize(kClientArea.size());
@@ -81,13 +82,13 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
     // window was laid out for; narrowed by 3 % the version keeps to one line.
     QFont versionFont = gothic(14.25);
     versionFont.setStretch(97);
-    lblVersion_ = magentaLabel(this, "lblVersion", QRect(8, 56, 115, 23), versionFont);
-    lblTitle_ = magentaLabel(this, "lblTitle", QRect(48, 8, 75, 32), gothic(21.75, true));
-    magentaLabel(this, "Label1", QRect(8, 88, 161, 25), gothic(14.25))
+    lblVersion_ = magentaLabel(this, controlNames::about::version, QRect(8, 56, 115, 23), versionFont);
+    lblTitle_ = magentaLabel(this, controlNames::about::title, QRect(48, 8, 75, 32), gothic(21.75, true));
+    magentaLabel(this, controlNames::about::credit, QRect(8, 88, 161, 25), gothic(14.25))
         ->setText(QStringLiteral("Nolu 開発ﾁｰﾑ"));
     auto* cmdSysInfo =
-        button(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."), QRect(200, 56, 92, 23));
-    auto* cmdOK = button(this, "cmdOK", QStringLiteral("OK"), QRect(200, 16, 92, 23));
+        button(this, controlNames::about::sysInfoButton, QStringLiteral("ｼｽﾃﾑ情報(&S)..."), QRect(200, 56, 92, 23));
+    auto* cmdOK = button(this, controlNames::about::okButton, QStringLiteral("OK"), QRect(200, 16, 92, 23));
     cmdOK->setDefault(true);
     auto* picIcon = iconBox(this, QPixmap(pictures::icon));
 

@@ -1,5 +1,6 @@
 #include "game_window.h"
 
+#include "control_names.h"
 #include "disc.h"
 #include "f_target.h"
 #include "fonts.h"
@@ -30,7 +31,7 @@ class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent) : QWidget(parent), background_(pictures::background)
     {
-        setFixedSize(twipsRect(0, 0, 3015, 5805).size());
+        setFixedSize(pixelRect(layout::clientArea).size());
         setCursor(QCursor(QPixmap(pictures::cursor), kCursorHotSpot.x(), kCursorHotSpot.y()));
     }
 
@@ -64,7 +65,7 @@ QLabel* makeCounter(const char* name, QRect box, QWidget* parent)
 GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout)
     : game_(game), showAbout_(std::move(showAbout))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(controlNames::gameWindow);
     setWindowTitle(QStringLiteral("Nolu"));
     setWindowIcon(QIcon(pictures::icon));
     // A fixed frame with a close box and neither minimise nor maximise.
@@ -72,7 +73,7 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setObjectName(controlNames::tickTimer);
     timer_->setInterval(kTickMilliseconds);
     // The coarse default may round 20 ms to the platform's timer steps; the bars must not stutter.
     timer_->setTimerType(Qt::PreciseTimer);
@@ -94,48 +95,48 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
 void GameWindow::buildMenus()
 {
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("GAME(&G)"));
-    gameMenu->setObjectName(QStringLiteral("game"));
+    gameMenu->setObjectName(controlNames::gameMenu);
     QAction* start = gameMenu->addAction(QStringLiteral("START"));
-    start->setObjectName(QStringLiteral("start"));
+    start->setObjectName(controlNames::startCommand);
     start->setShortcut(Qt::Key_F2);
     connect(start, &QAction::triggered, this, [this] { runAndShow([this] { game_.newGame(); }); });
     QAction* end = gameMenu->addAction(QStringLiteral("END"));
-    end->setObjectName(QStringLiteral("end"));
+    end->setObjectName(controlNames::endCommand);
     end->setShortcut(Qt::Key_F3);
     connect(end, &QAction::triggered, this, &GameWindow::endProgram);
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("HELP(&H)"));
-    helpMenu->setObjectName(QStringLiteral("help"));
+    helpMenu->setObjectName(controlNames::helpMenu);
     QAction* version = helpMenu->addAction(QStringLiteral("VERSION"));
-    version->setObjectName(QStringLiteral("ver"));
+    version->setObjectName(controlNames::versionCommand);
     connect(version, &QAction::triggered, this, [this] { showAbout_(this); });
 }
 
 void GameWindow::buildControls(QWidget* surface)
 {
     // Made from the bottommost to the topmost: each covers those made before it.
-    points_ = makeCounter("Label1(0)", twipsRect(120, 360, 1935, 375), surface);
-    misses_ = makeCounter("Label1(1)", twipsRect(2280, 360, 495, 375), surface);
+    points_ = makeCounter(controlNames::pointsCounter, pixelRect(layout::pointsCounter), surface);
+    misses_ = makeCounter(controlNames::missCounter, pixelRect(layout::missCounter), surface);
     QLabel* missCaption =
-        makeTextLabel("Label2(0)", QStringLiteral("MISS"), QFont(fonts::reisho, 14.25), twipsRect(2280, 0, 615, 255), surface);
+        makeTextLabel(controlNames::missCaption, QStringLiteral("MISS"), QFont(fonts::reisho, 14.25), pixelRect(layout::missCaption), surface);
     setTextColour(missCaption, Qt::red);
-    QLabel* pointsCaption = makeTextLabel("Label2(1)", QStringLiteral("POINTS"), QFont(fonts::reishoProportional, 14.25),
-                                      twipsRect(120, 0, 975, 255), surface);
+    QLabel* pointsCaption = makeTextLabel(controlNames::pointsCaption, QStringLiteral("POINTS"), QFont(fonts::reishoProportional, 14.25),
+                                      pixelRect(layout::pointsCaption), surface);
     setTextColour(pointsCaption, Qt::white);
 
     auto* outerDisc = new Disc(Qt::black, surface);
-    outerDisc->setObjectName(QStringLiteral("Shape1"));
-    outerDisc->setGeometry(twipsRect(2160, 4680, 855, 855));
+    outerDisc->setObjectName(controlNames::fTargetOuterDisc);
+    outerDisc->setGeometry(pixelRect(layout::fTargetOuterDisc));
     auto* innerDisc = new Disc(Qt::red, surface);
-    innerDisc->setObjectName(QStringLiteral("Shape2"));
-    innerDisc->setGeometry(twipsRect(2400, 4920, 375, 375));
+    innerDisc->setObjectName(controlNames::fTargetInnerDisc);
+    innerDisc->setGeometry(pixelRect(layout::fTargetInnerDisc));
 
     const QFont captionFont(fonts::reisho, 21.75);
     fTarget_ = new FTarget(surface);
-    fTarget_->setObjectName(QStringLiteral("Label4"));
+    fTarget_->setObjectName(controlNames::fTarget);
     fTarget_->setText(QStringLiteral(" F"));
     fTarget_->setFont(captionFont);
-    fTarget_->setGeometry(twipsRect(2280, 4920, 615, 615));
+    fTarget_->setGeometry(pixelRect(layout::fTarget));
     fTarget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(fTarget_, fTarget_->palette().color(QPalette::ButtonText));
     connect(fTarget_, &FTarget::draggedOver, this, [this] { runAndShow([this] { game_.dragOverFTarget(); }); });
@@ -144,19 +145,19 @@ void GameWindow::buildControls(QWidget* surface)
         const char* name;
         const char* caption;
         const QString& picture;
-        QRect box;
+        layout::Box box;
         int lane;
     };
     const ButtonPlan plans[] = {
-        {"Command1", "A", pictures::buttonRed, twipsRect(360, 4680, 855, 495), 0},
-        {"Command2", "D", pictures::buttonYellow, twipsRect(1200, 4680, 855, 495), 2},
-        {"Command3", "S", pictures::buttonGreen, twipsRect(720, 5160, 975, 495), 1},
+        {controlNames::buttonA, "A", pictures::buttonRed, layout::buttonA, 0},
+        {controlNames::buttonD, "D", pictures::buttonYellow, layout::buttonD, 2},
+        {controlNames::buttonS, "S", pictures::buttonGreen, layout::buttonS, 1},
     };
     for (size_t i = 0; i < std::size(plans); ++i) {
         const ButtonPlan& plan = plans[i];
         auto* button = new PictureButton(QString::fromLatin1(plan.caption), QPixmap(plan.picture), surface);
-        button->setObjectName(QString::fromLatin1(plan.name));
-        button->setGeometry(plan.box);
+        button->setObjectName(plan.name);
+        button->setGeometry(pixelRect(plan.box));
         button->setFont(captionFont);
         button->setCursor(Qt::ArrowCursor);
         const int lane = plan.lane;
@@ -165,7 +166,7 @@ void GameWindow::buildControls(QWidget* surface)
     }
 
     field_ = new PlayField(surface);
-    field_->setGeometry(twipsRect(120, 840, 2775, 3735));
+    field_->setGeometry(pixelRect(layout::playField));
 
     // Tab goes from the field to A, D and S, and back to the field.
     setTabOrder(field_, buttons_[0]);

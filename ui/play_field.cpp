@@ -1,5 +1,6 @@
 #include "play_field.h"
 
+#include "control_names.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "text_label.h"
@@ -9,9 +10,6 @@
 
 namespace {
 
-// Inner area of the field, inside its 2 px frame: 2715 x 3675 twips.
-constexpr int kFrameWidth = 2;
-const QRect kInnerArea(kFrameWidth, kFrameWidth, 181, 245);
 
 QLabel* makeColouredText(const char* name, const QString& text, QColor colour, const QFont& font, QRect box,
                          QWidget* area)
@@ -21,12 +19,12 @@ QLabel* makeColouredText(const char* name, const QString& text, QColor colour, c
     return label;
 }
 
-QLabel* makeImage(const char* name, const QPixmap& picture, QPoint corner, QWidget* area)
+QLabel* makeImage(const char* name, const QPixmap& picture, const layout::Box& box, QWidget* area)
 {
     auto* image = new QLabel(area);
-    image->setObjectName(QString::fromLatin1(name));
+    image->setObjectName(name);
     image->setPixmap(picture);
-    image->setGeometry(QRect(corner, picture.deviceIndependentSize().toSize()));
+    image->setGeometry(QRect(pixelRect(box).topLeft(), picture.deviceIndependentSize().toSize()));
     image->hide();
     return image;
 }
@@ -39,9 +37,9 @@ PlayField::PlayField(QWidget* parent)
       hitBadge_(pictures::hitBadge),
       missBadge_(pictures::missBadge)
 {
-    setObjectName(QStringLiteral("Picture1"));
+    setObjectName(controlNames::playField);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setLineWidth(kFrameWidth);
+    setLineWidth(layout::playFieldFramePixels);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
     // The field is painted in the colour scheme's menu-text colour.
@@ -52,28 +50,28 @@ PlayField::PlayField(QWidget* parent)
 
     // The inner area clips its children, so a bar above the field shows only its lower part.
     auto* area = new QWidget(this);
-    area->setGeometry(kInnerArea);
+    constexpr int frame = layout::playFieldFramePixels;
+    area->setGeometry(frame, frame, layout::fieldInnerArea.width, layout::fieldInnerArea.height);
     area->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Made from the bottommost to the topmost: each covers those made before it.
-    const int guideBottom = twipsToPixels(4920);
-    lines_[0] = makeLine(0, Qt::red, {twipsToPixels(480) - 1, 0, 2, guideBottom}, area);
-    lines_[1] = makeLine(1, QColor(255, 255, 0), {twipsToPixels(1080) - 1, 0, 2, guideBottom}, area);
-    lines_[2] = makeLine(2, Qt::red, {twipsToPixels(1680) - 1, 0, 2, guideBottom}, area);
-    lines_[3] = makeLine(3, QColor(255, 0, 255), {0, twipsToPixels(3000) - 1, twipsToPixels(3000), 2}, area);
+    lines_[0] = makeLine(0, Qt::red, area);
+    lines_[1] = makeLine(1, QColor(255, 255, 0), area);
+    lines_[2] = makeLine(2, Qt::red, area);
+    lines_[3] = makeLine(3, QColor(255, 0, 255), area);
     bars_[0] = makeBar(0, area);
     bars_[1] = makeBar(1, area);
     bars_[2] = makeBar(2, area);
-    makeImage("hit", hitBadge_, twipsRect(840, 2040, 0, 0).topLeft(), area);
-    makeImage("miss", missBadge_, twipsRect(1320, 2040, 0, 0).topLeft(), area);
-    gameOver_ = makeColouredText("ll", QStringLiteral("GAME OVER"), QColor(0, 255, 0), QFont(fonts::gothicProportional, 24),
-                         twipsRect(720, 960, 1335, 975), area);
+    makeImage(controlNames::hitBadge, hitBadge_, layout::hitBadge, area);
+    makeImage(controlNames::missBadge, missBadge_, layout::missBadge, area);
+    gameOver_ = makeColouredText(controlNames::gameOver, QStringLiteral("GAME OVER"), QColor(0, 255, 0), QFont(fonts::gothicProportional, 24),
+                         pixelRect(layout::gameOver), area);
     bars_[kSpareBar] = makeBar(kSpareBar, area);
-    lines_[4] = makeLine(4, QColor(0, 255, 0), {twipsToPixels(2180) - 1, 0, 2, guideBottom}, area);
-    title_ = makeColouredText("Label5", QStringLiteral("Nolu"), QColor(0, 255, 0), QFont(fonts::reisho, 48),
-                      twipsRect(360, 720, 2055, 1095), area);
-    credit_ = makeColouredText("Label3", QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0), QFont(fonts::reisho, 12),
-                       twipsRect(0, 2520, 2655, 495), area);
+    lines_[4] = makeLine(4, QColor(0, 255, 0), area);
+    title_ = makeColouredText(controlNames::title, QStringLiteral("Nolu"), QColor(0, 255, 0), QFont(fonts::reisho, 48),
+                      pixelRect(layout::title), area);
+    credit_ = makeColouredText(controlNames::credit, QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0), QFont(fonts::reisho, 12),
+                       pixelRect(layout::credit), area);
     bars_[3] = makeBar(3, area);
 
     gameOver_->hide();
@@ -83,17 +81,17 @@ PlayField::PlayField(QWidget* parent)
 QLabel* PlayField::makeBar(int index, QWidget* area)
 {
     auto* bar = new QLabel(area);
-    bar->setObjectName(QStringLiteral("ber(%1)").arg(index));
+    bar->setObjectName(QString::fromStdString(controlNames::bar(index)));
     bar->setPixmap(freshBar_);
     bar->hide();
     return bar;
 }
 
-QWidget* PlayField::makeLine(int index, QColor colour, QRect pixels, QWidget* area)
+QWidget* PlayField::makeLine(int index, QColor colour, QWidget* area)
 {
     auto* line = new QWidget(area);
-    line->setObjectName(QStringLiteral("Line1(%1)").arg(index));
-    line->setGeometry(pixels);
+    line->setObjectName(QString::fromStdString(controlNames::line(index)));
+    line->setGeometry(toQRect(layout::lines[index].inPixels()));
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
@@ -126,7 +124,7 @@ void PlayField::display(const GameState& state)
         }
         // Every look is seen at its natural size with its corner at (left, top).
         const QSize natural = pictureOf(bar.look).deviceIndependentSize().toSize();
-        image->setGeometry(QRect(QPoint(twipsToPixels(bar.left), twipsToPixels(bar.top)), natural));
+        image->setGeometry(QRect(QPoint(layout::pixels(bar.left), layout::pixels(bar.top)), natural));
         image->setVisible(bar.visible);
     }
     for (QWidget* line : lines_)

@@ -20,7 +20,7 @@ public:
 
 private:
     QLabel* makeBar(int index, QWidget* area);
-    QWidget* makeLine(int index, QColor colour, QRect pixels, QWidget* area);
+    QWidget* makeLine(int index, QColor colour, QWidget* area);
     const QPixmap& pictureOf(Look look) const;
 
     QPixmap freshBar_;

@@ -5,7 +5,7 @@
 QLabel* makeTextLabel(const char* name, const QString& text, const QFont& font, QRect box, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(name);
     label->setFont(font);
     label->setGeometry(box);
     label->setWordWrap(true);

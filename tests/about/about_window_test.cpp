@@ -1,4 +1,5 @@
 #include "about_window.h"
+#include "control_names.h"
 #include "fake_disk.h"
 #include "fake_registry.h"
 
@@ -52,13 +53,14 @@ private slots:
     void loadFillsCaptionVersionAndTitle()
     {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Noluのﾊﾞｰｼﾞｮﾝ情報"));
-        QCOMPARE(child<QLabel>("lblVersion")->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.3.0"));
-        QCOMPARE(child<QLabel>("lblTitle")->text(), QStringLiteral("Nolu"));
+        QCOMPARE(child<QLabel>(controlNames::about::version)->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.3.0"));
+        QCOMPARE(child<QLabel>(controlNames::about::title)->text(), QStringLiteral("Nolu"));
     }
 
     void tabGoesFromOkToIconToSysInfoAndRound()
     {
-        const QStringList expected = {"cmdOK", "picIcon", "cmdSysInfo", "cmdOK"};
+        const QStringList expected = {controlNames::about::okButton, controlNames::about::icon,
+                                       controlNames::about::sysInfoButton, controlNames::about::okButton};
         for (const QString& name : expected) {
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -71,12 +73,12 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<int>("toolStarts");
-        for (const char* name : {"cmdOK", "picIcon", "cmdSysInfo"})
+        for (const char* name : {controlNames::about::okButton, controlNames::about::icon, controlNames::about::sysInfoButton})
             QTest::addRow("Esc on %s", name) << name << int(Qt::Key_Escape) << true << 0;
-        QTest::addRow("Enter on cmdOK") << "cmdOK" << int(Qt::Key_Return) << true << 0;
-        QTest::addRow("Enter on picIcon") << "picIcon" << int(Qt::Key_Return) << true << 0;
-        QTest::addRow("Keypad Enter on picIcon") << "picIcon" << int(Qt::Key_Enter) << true << 0;
-        QTest::addRow("Enter on cmdSysInfo") << "cmdSysInfo" << int(Qt::Key_Return) << false << 1;
+        QTest::addRow("Enter on the OK button") << controlNames::about::okButton << int(Qt::Key_Return) << true << 0;
+        QTest::addRow("Enter on the icon") << controlNames::about::icon << int(Qt::Key_Return) << true << 0;
+        QTest::addRow("Keypad Enter on the icon") << controlNames::about::icon << int(Qt::Key_Enter) << true << 0;
+        QTest::addRow("Enter on the information button") << controlNames::about::sysInfoButton << int(Qt::Key_Return) << false << 1;
     }
 
     // Esc closes whatever holds the focus; Enter presses OK unless the focus is
@@ -116,7 +118,7 @@ private slots:
             QCOMPARE(box->parentWidget(), window_.get());
             box->button(QMessageBox::Ok)->click();
         });
-        child<QPushButton>("cmdSysInfo")->click();
+        child<QPushButton>(controlNames::about::sysInfoButton)->click();
 
         QCOMPARE(boxes, 1);
         QVERIFY(window_->isVisible());
@@ -129,10 +131,10 @@ private slots:
         QWidget* shown = nullptr;
         whenModalAppears(nullptr, [&](QWidget* modal) {
             shown = modal;
-            QCOMPARE(modal->objectName(), QStringLiteral("frmAbout"));
+            QCOMPARE(modal->objectName(), controlNames::about::window);
             QCOMPARE(modal->parentWidget(), &owner_);
             QCOMPARE(modal->geometry(), QRect(156, 129, 298, 125));
-            modal->findChild<QPushButton*>("cmdOK")->click();
+            modal->findChild<QPushButton*>(controlNames::about::okButton)->click();
         });
         showAboutWindow(&owner_, services());
         QVERIFY(shown != nullptr);

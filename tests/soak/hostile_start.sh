@@ -2,9 +2,10 @@
 # Starts the real game in hostile surroundings and checks that it still opens
 # its window, plays and ends on END (or, without a display, says why in one
 # line and exits 1).
-# Usage: hostile_start.sh GAME_EXECUTABLE
+# Usage: hostile_start.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL
 set -euo pipefail
 game=$1
+layout_tool=$2
 work=$(mktemp -d)
 
 # No display: one clear line and exit code 1, instead of Qt's abort.
@@ -24,6 +25,7 @@ echo "ok: no display"
 source "$(dirname "$0")/../virtual_display.sh"
 shots=$work/shots
 require_tools
+load_window_layout "$layout_tool"
 start_virtual_display
 trap 'end_game_and_display; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM

@@ -4,12 +4,14 @@
 // the rules hold, and END must never be reached by accident.
 #include "about_window.h"
 #include "arming_heights.h"
+#include "control_names.h"
 #include "counting_sound.h"
 #include "f_target.h"
 #include "fonts.h"
 #include "game.h"
 #include "game_window.h"
 #include "machine_sys_info.h"
+#include "twips.h"
 #include "unit_random.h"
 
 #include <QAction>
@@ -67,7 +69,7 @@ class WindowMonkeyTest : public QObject {
             qFatal("no control named %s", qPrintable(name));
         return found;
     }
-    QTimer* timer() const { return find<QTimer>(QStringLiteral("Timer1")); }
+    QTimer* timer() const { return find<QTimer>(controlNames::tickTimer); }
     QWidget* keyReceiver() { return QApplication::focusWidget() ? QApplication::focusWidget() : &window; }
 
     void tick()
@@ -92,9 +94,9 @@ class WindowMonkeyTest : public QObject {
     void click()
     {
         // Not the left button on the F target: that starts a real drag, which waits for the mouse.
-        static const char* const targets[] = {"Command1", "Command2", "Command3", "Picture1", "Label1(0)", "Shape1", "Label4"};
-        QWidget* target = find(QString::fromLatin1(targets[pick(std::size(targets))]));
-        const Qt::MouseButton button = target->objectName() == QStringLiteral("Label4") || pick(8) == 0 ? Qt::RightButton : Qt::LeftButton;
+        static const char* const targets[] = {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS, controlNames::playField, controlNames::pointsCounter, controlNames::fTargetOuterDisc, controlNames::fTarget};
+        QWidget* target = find(targets[pick(std::size(targets))]);
+        const Qt::MouseButton button = target->objectName() == controlNames::fTarget || pick(8) == 0 ? Qt::RightButton : Qt::LeftButton;
         QTest::mouseClick(target, button, Qt::NoModifier, QPoint(pick(target->width()), pick(target->height())));
     }
     void dragOverFTarget()
@@ -102,7 +104,7 @@ class WindowMonkeyTest : public QObject {
         QMimeData data;
         // Now and then a drag from elsewhere, which the target must ignore.
         data.setData(pick(6) ? FTarget::dragFormat : QStringLiteral("text/plain"), "x");
-        QWidget* target = find(QStringLiteral("Label4"));
+        QWidget* target = find(controlNames::fTarget);
         const QPoint at(pick(target->width()), pick(target->height()));
         QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
@@ -125,16 +127,16 @@ class WindowMonkeyTest : public QObject {
         // The version window is modal; a timer closes it from inside its own event loop.
         QTimer::singleShot(0, this, [this] {
             if (QWidget* about = QApplication::activeModalWidget()) {
-                aboutShown += about->objectName() == QStringLiteral("frmAbout");
+                aboutShown += about->objectName() == controlNames::about::window;
                 about->close();
             }
         });
-        find<QAction>(QStringLiteral("ver"))->trigger();
+        find<QAction>(controlNames::versionCommand)->trigger();
     }
     void start()
     {
         if (pick(2))
-            find<QAction>(QStringLiteral("start"))->trigger();
+            find<QAction>(controlNames::startCommand)->trigger();
         else
             QTest::keyClick(keyReceiver(), Qt::Key_F2);
     }
@@ -144,19 +146,19 @@ class WindowMonkeyTest : public QObject {
     {
         const GameState& state = game.state();
         const QString when = QStringLiteral(" after action %1").arg(action);
-        QVERIFY2(timer()->isActive() == state.ticking, qPrintable("Timer1 runs iff the game ticks" + when));
-        QCOMPARE(find<QLabel>(QStringLiteral("Label1(0)"))->text(), QString::number(state.pointsShown));
-        QCOMPARE(find<QLabel>(QStringLiteral("Label1(1)"))->text(), QString::number(state.missesShown));
-        QVERIFY2(find(QStringLiteral("Label4"))->isEnabled() == state.fTargetEnabled, qPrintable("F target" + when));
-        for (const char* name : {"Command1", "Command2", "Command3"})
-            QVERIFY2(find(QString::fromLatin1(name))->isEnabled() == state.buttonsEnabled, qPrintable(name + when));
-        QVERIFY2(!find(QStringLiteral("ll"))->isHidden() == state.gameOverVisible, qPrintable("GAME OVER" + when));
+        QVERIFY2(timer()->isActive() == state.ticking, qPrintable("the tick runs iff the game ticks" + when));
+        QCOMPARE(find<QLabel>(controlNames::pointsCounter)->text(), QString::number(state.pointsShown));
+        QCOMPARE(find<QLabel>(controlNames::missCounter)->text(), QString::number(state.missesShown));
+        QVERIFY2(find(controlNames::fTarget)->isEnabled() == state.fTargetEnabled, qPrintable("F target" + when));
+        for (const char* name : {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS})
+            QVERIFY2(find(name)->isEnabled() == state.buttonsEnabled, qPrintable(name + when));
+        QVERIFY2(!find(controlNames::gameOver)->isHidden() == state.gameOverVisible, qPrintable("GAME OVER" + when));
         QVERIFY2(!state.gameOverVisible || (state.misses >= 10 && !state.ticking), qPrintable("game over" + when));
         QVERIFY2(!state.ticking || state.misses < 10, qPrintable("ten misses end the game" + when));
         for (int lane = 0; lane < kLaneCount; ++lane) {
-            QWidget* bar = find(QStringLiteral("ber(%1)").arg(lane));
+            QWidget* bar = find(QString::fromStdString(controlNames::bar(lane)));
             QCOMPARE(!bar->isHidden(), state.bars[lane].visible);
-            const QSize expected = state.bars[lane].look == Look::FreshBar ? QSize(24, 4) : QSize(34, 22);
+            const QSize expected = state.bars[lane].look == Look::FreshBar ? pixelSize(layout::freshBar) : pixelSize(layout::hitBadge);
             QVERIFY2(bar->size() == expected, qPrintable(QStringLiteral("look of lane %1").arg(lane) + when));
         }
         QVERIFY2(state.score == 100 * sound.restartsThisGame, qPrintable("every hit replays its sound" + when));
@@ -165,7 +167,7 @@ class WindowMonkeyTest : public QObject {
 private slots:
     void initTestCase()
     {
-        connect(find<QAction>(QStringLiteral("end")), &QAction::triggered, this, [this] { ++ends; });
+        connect(find<QAction>(controlNames::endCommand), &QAction::triggered, this, [this] { ++ends; });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }

@@ -1,5 +1,6 @@
 // The five players against the real SDL2_mixer, mixing into SDL's dummy
 // driver: what the tests read is what would reach the speakers.
+#include "control_names.h"
 #include "mix_recorder.h"
 #include "sdl_game_sound.h"
 #include "test_sounds.h"
@@ -199,11 +200,12 @@ TEST(SdlGameSoundUnavailable, EachSilentSoundIsNamedOnceAndEveryOperationIsHarml
 {
     const std::vector<UnavailableCase> cases = {
         {"no audio device", "nonexistent", [](const TestSounds&) {},
-            {"med(0)", "med(1)", "med(2)", "med(3)", "med2"}, "no audio device"},
+            {controlNames::lanePlayer(0), controlNames::lanePlayer(1), controlNames::lanePlayer(2),
+                controlNames::lanePlayer(3), controlNames::musicPlayer}, "no audio device"},
         {"missing hit sound", "dummy", [](const TestSounds& files) { files.remove("kou3.wav"); },
-            {"med(2)"}, "kou3.wav not found in <dir>, /nonexistent/nolu"},
+            {controlNames::lanePlayer(2)}, "kou3.wav not found in <dir>, /nonexistent/nolu"},
         {"undecodable tune", "dummy", [](const TestSounds& files) { files.spoil("play1.mid"); },
-            {"med2"}, "play1.mid"},
+            {controlNames::musicPlayer}, "play1.mid"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,9 +1,12 @@
 #include "about_window.h"
+#include "control_names.h"
 #include "f_target.h"
 #include "fonts.h"
 #include "game_window.h"
+#include "layout.h"
 #include "machine_sys_info.h"
 #include "recording_sound.h"
+#include "twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,16 +32,16 @@ class GameWindowTest : public QObject {
     std::function<void(QWidget*)> openAbout;
 
     template <typename T = QWidget>
-    T* find(const char* name) const
+    T* find(const std::string& name) const
     {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        T* found = window->findChild<T*>(QString::fromStdString(name));
         if (!found)
-            qFatal("no control named %s", name);
+            qFatal("no control named %s", name.c_str());
         return found;
     }
-    QTimer* timer() const { return find<QTimer>("Timer1"); }
-    QAction* action(const char* name) const { return find<QAction>(name); }
-    QString caption(const char* name) const { return find<QLabel>(name)->text(); }
+    QTimer* timer() const { return find<QTimer>(controlNames::tickTimer); }
+    QAction* action(const std::string& name) const { return find<QAction>(name); }
+    QString caption(const std::string& name) const { return find<QLabel>(name)->text(); }
 
     // One tick of Timer1, as the event loop would deliver it.
     void tick(int count = 1)
@@ -50,7 +53,7 @@ class GameWindowTest : public QObject {
     }
     void start()
     {
-        action("start")->trigger();
+        action(controlNames::startCommand)->trigger();
         // From -5000 the bars reach 2920, inside the judgement window, after 132 ticks.
     }
     void startAndReachWindow()
@@ -67,7 +70,7 @@ class GameWindowTest : public QObject {
     {
         QMimeData data;
         data.setData(FTarget::dragFormat, {});
-        QWidget* target = find("Label4");
+        QWidget* target = find(controlNames::fTarget);
         const QPoint middle = target->rect().center();
         QDragEnterEvent enter(middle, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
@@ -93,28 +96,30 @@ private slots:
     void opensOnTheDesignState()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("Nolu"));
-        QCOMPARE(window->centralWidget()->size(), QSize(201, 387));
+        QCOMPARE(window->centralWidget()->size(), pixelSize(layout::clientArea));
         QVERIFY(!timer()->isActive());
         QCOMPARE(timer()->interval(), 20);
         QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
-        QCOMPARE(caption("Label1(0)"), QStringLiteral("0"));
-        QCOMPARE(caption("Label1(1)"), QStringLiteral("0"));
-        QVERIFY(find("Label5")->isVisible());
-        QVERIFY(find("Label3")->isVisible());
-        QVERIFY(find("ll")->isHidden());
-        for (const char* name : {"ber(0)", "ber(1)", "ber(2)", "ber(3)", "ber(4)", "Line1(0)", "Line1(4)", "hit", "miss"})
-            QVERIFY2(find(name)->isHidden(), name);
-        QVERIFY(!find("Label4")->isEnabled());
-        for (const char* name : {"Command1", "Command2", "Command3"})
+        QCOMPARE(caption(controlNames::pointsCounter), QStringLiteral("0"));
+        QCOMPARE(caption(controlNames::missCounter), QStringLiteral("0"));
+        QVERIFY(find(controlNames::title)->isVisible());
+        QVERIFY(find(controlNames::credit)->isVisible());
+        QVERIFY(find(controlNames::gameOver)->isHidden());
+        for (const std::string& name : {controlNames::bar(0), controlNames::bar(1), controlNames::bar(2), controlNames::bar(3),
+                                        controlNames::bar(4), controlNames::line(layout::guideLine(0)), controlNames::line(layout::guideLine(3)),
+                                        std::string(controlNames::hitBadge), std::string(controlNames::missBadge)})
+            QVERIFY2(find(name)->isHidden(), name.c_str());
+        QVERIFY(!find(controlNames::fTarget)->isEnabled());
+        for (const char* name : {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS})
             QVERIFY2(find(name)->isEnabled(), name);
-        QCOMPARE(QApplication::focusWidget(), find("Picture1"));
+        QCOMPARE(QApplication::focusWidget(), find(controlNames::playField));
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->centralWidget()->cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(find("Label4")->cursor().shape(), Qt::BitmapCursor);
-        for (const char* name : {"Picture1", "Command1", "Command2", "Command3"})
+        QCOMPARE(find(controlNames::fTarget)->cursor().shape(), Qt::BitmapCursor);
+        for (const char* name : {controlNames::playField, controlNames::buttonA, controlNames::buttonD, controlNames::buttonS})
             QCOMPARE(find(name)->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(action("start")->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(action("end")->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(action(controlNames::startCommand)->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(action(controlNames::endCommand)->shortcut(), QKeySequence(Qt::Key_F3));
     }
 
     // The faces the windows ask for are stood in for by installed ones that
@@ -143,14 +148,14 @@ private slots:
     void startsFromTheMenuAndFromF2()
     {
         for (const std::function<void()>& begin : std::initializer_list<std::function<void()>>{
-                 [this] { action("start")->trigger(); }, [this] { pressKey(Qt::Key_F2); }}) {
+                 [this] { action(controlNames::startCommand)->trigger(); }, [this] { pressKey(Qt::Key_F2); }}) {
             init();
             begin();
             QVERIFY(timer()->isActive());
-            QVERIFY(find("Line1(3)")->isVisible());
-            QVERIFY(find("Label5")->isHidden());
-            QVERIFY(find("Label4")->isEnabled());
-            QVERIFY(find("ber(0)")->isVisible());
+            QVERIFY(find(controlNames::line(layout::judgementLine))->isVisible());
+            QVERIFY(find(controlNames::title)->isHidden());
+            QVERIFY(find(controlNames::fTarget)->isEnabled());
+            QVERIFY(find(controlNames::bar(0))->isVisible());
             QCOMPARE(sound->calls, (std::vector<std::string>{"music on"}));
         }
     }
@@ -177,9 +182,9 @@ private slots:
             [this] { pressKey(Qt::Key_S); },
             [this] { pressKey(Qt::Key_D); },
             [this] { pressKey(Qt::Key_F); },
-            [this] { QTest::mouseClick(find("Command1"), Qt::LeftButton); },
-            [this] { QTest::mouseClick(find("Command3"), Qt::LeftButton); },
-            [this] { QTest::mouseClick(find("Command2"), Qt::LeftButton); },
+            [this] { QTest::mouseClick(find(controlNames::buttonA), Qt::LeftButton); },
+            [this] { QTest::mouseClick(find(controlNames::buttonS), Qt::LeftButton); },
+            [this] { QTest::mouseClick(find(controlNames::buttonD), Qt::LeftButton); },
             [this] { dragOverFTarget(); },
         };
         const std::function<void()>& press = paths[path];
@@ -193,12 +198,11 @@ private slots:
         QVERIFY(!sound->calls.empty());
         for (const std::string& call : sound->calls)
             QCOMPARE(call, "lane " + std::to_string(lane));
-        const QString lanePicture = QStringLiteral("ber(%1)").arg(lane);
-        QCOMPARE(window->findChild<QWidget*>(lanePicture)->size(), QSize(34, 22)); // the HIT badge
+        QCOMPARE(find(controlNames::bar(lane))->size(), pixelSize(layout::hitBadge));
 
         // After a lost game every path is inert until START.
         tick(400);
-        QVERIFY(find("ll")->isVisible());
+        QVERIFY(find(controlNames::gameOver)->isVisible());
         sound->calls.clear();
         press();
         QVERIFY(sound->calls.empty());
@@ -207,25 +211,25 @@ private slots:
     void keysReachTheGameWhateverHasTheFocus()
     {
         startAndReachWindow();
-        find("Command2")->setFocus();
+        find(controlNames::buttonD)->setFocus();
         pressKey(Qt::Key_A);
         pressKey(Qt::Key_A, Qt::ShiftModifier);
         pressKey(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(sound->calls, (std::vector<std::string>{"lane 0", "lane 0", "lane 1"}));
         tick();
-        QCOMPARE(caption("Label1(0)"), QStringLiteral("300"));
+        QCOMPARE(caption(controlNames::pointsCounter), QStringLiteral("300"));
     }
 
     void focusedButtonsAnswerSpaceAndEnter()
     {
         startAndReachWindow();
-        find("Command3")->setFocus();
+        find(controlNames::buttonS)->setFocus();
         pressKey(Qt::Key_Space);
         pressKey(Qt::Key_Return);
         QCOMPARE(sound->calls, (std::vector<std::string>{"lane 1", "lane 1"}));
 
         // With the field focused, Enter presses no button.
-        find("Picture1")->setFocus();
+        find(controlNames::playField)->setFocus();
         sound->calls.clear();
         pressKey(Qt::Key_Return);
         QVERIFY(sound->calls.empty());
@@ -233,10 +237,10 @@ private slots:
 
     void tabGoesFromTheFieldToADAndS()
     {
-        const char* order[] = {"Command1", "Command2", "Command3", "Picture1"};
+        const char* order[] = {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS, controlNames::playField};
         for (const char* next : order) {
             pressKey(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
         }
     }
 
@@ -244,25 +248,25 @@ private slots:
     {
         startAndReachWindow();
         pressKey(Qt::Key_A);
-        QCOMPARE(caption("Label1(0)"), QStringLiteral("0"));
+        QCOMPARE(caption(controlNames::pointsCounter), QStringLiteral("0"));
         tick();
-        QCOMPARE(caption("Label1(0)"), QStringLiteral("100"));
+        QCOMPARE(caption(controlNames::pointsCounter), QStringLiteral("100"));
         tick(3); // 3040, 3100, then 3160: the three unjudged lanes are missed
-        QCOMPARE(caption("Label1(1)"), QStringLiteral("3"));
+        QCOMPARE(caption(controlNames::missCounter), QStringLiteral("3"));
     }
 
     void losingShowsGameOverAndClosesTheInputs()
     {
         start();
         tick(400);
-        QVERIFY(find("ll")->isVisible());
+        QVERIFY(find(controlNames::gameOver)->isVisible());
         QVERIFY(!timer()->isActive());
-        QVERIFY(!find("Label4")->isEnabled());
-        for (const char* name : {"Command1", "Command2", "Command3"})
+        QVERIFY(!find(controlNames::fTarget)->isEnabled());
+        for (const char* name : {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS})
             QVERIFY2(!find(name)->isEnabled(), name);
-        QCOMPARE(caption("Label1(1)"), QStringLiteral("12"));
+        QCOMPARE(caption(controlNames::missCounter), QStringLiteral("12"));
         QCOMPARE(sound->calls, (std::vector<std::string>{"music on", "bell", "music off"}));
-        QVERIFY(find("Label5")->isHidden());
+        QVERIFY(find(controlNames::title)->isHidden());
     }
 
     // The version window is modal, and the game keeps falling behind it.
@@ -275,11 +279,11 @@ private slots:
         bool sawAboutWindow = false;
         QTimer::singleShot(300, this, [&] {
             QWidget* about = QApplication::activeModalWidget();
-            sawAboutWindow = about && about->objectName() == QStringLiteral("frmAbout");
+            sawAboutWindow = about && about->objectName() == controlNames::about::window;
             if (about)
                 about->close();
         });
-        action("ver")->trigger();
+        action(controlNames::versionCommand)->trigger();
         QVERIFY(sawAboutWindow);
         QVERIFY2(game->state().bars[0].top >= topBefore + 5 * 60, "the bars kept falling");
         QCOMPARE(sound->calls, (std::vector<std::string>{"music on"}));
@@ -290,7 +294,7 @@ private slots:
         start();
         sound->calls.clear();
         QEventLoop loop;
-        QTimer::singleShot(0, action("end"), &QAction::trigger);
+        QTimer::singleShot(0, action(controlNames::endCommand), &QAction::trigger);
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
         QCOMPARE(loop.exec(), 0);
         QCOMPARE(sound->calls, (std::vector<std::string>{"music off"}));

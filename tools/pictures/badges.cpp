@@ -1,5 +1,6 @@
 #include "badges.h"
 
+#include "layout.h"
 #include "paint_kit.h"
 #include "pixel_map.h"
 
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr QSize kBadgeSize(34, 22);
+// Both badges have the size of the HIT badge image of the play field.
+constexpr QSize kBadgeSize(layout::hitBadge.inPixels().width, layout::hitBadge.inPixels().height);
 const QColor kLetterYellow(255, 255, 0);
 
 // Letters are drawn pixel by pixel: a font this small would blur, and would differ

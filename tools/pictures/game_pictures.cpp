@@ -1,6 +1,7 @@
 #include "game_pictures.h"
 
 #include "glass_bowl.h"
+#include "layout.h"
 #include "paint_kit.h"
 #include "slate.h"
 
@@ -8,12 +9,13 @@
 
 namespace {
 
-// The window shows only the top-left 201 x 387 of the backdrop, and the play field
-// covers 8..193 x 56..305 of that: the bowl sits behind the field so its light spills
-// out round the field's edges.
+// The window shows only the top-left corner of the backdrop, its client area, and
+// the play field covers most of that: the bowl sits behind the field (layout::playField)
+// so its light spills out round the field's edges.
 constexpr QRectF kBackgroundBowl(12, 92, 177, 150);
 
-// Buttons show only about the top-left 60 x 33 of their picture.
+// Buttons show only the top-left corner of their picture, their own size
+// (layout::buttonA and its neighbours).
 constexpr QRectF kButtonBowl(9, 4, 42, 24);
 
 QImage buttonPicture(const BowlTint &tint, quint32 grainSeed)
@@ -55,7 +57,7 @@ QImage greenButton()
 
 QImage freshBar()
 {
-    QImage image = opaqueCanvas(QSize(24, 4));
+    QImage image = opaqueCanvas(QSize(layout::freshBar.inPixels().width, layout::freshBar.inPixels().height));
     image.fill(QColor(0, 255, 255));
     return image;
 }
