@@ -64,7 +64,9 @@ echo "ok: START plays the tune"
 echo "-- the game said:"
 cat "$work/said.log"
 echo "--"
-if grep -i -E 'silent|not found|missing|kou[1-4]\.wav|play1\.mid|SoundFont|audio' "$work/said.log"; then
+# SDL's disk driver announces itself on lines starting "CRITICAL:".
+if grep -v '^CRITICAL: ' "$work/said.log" |
+  grep -i -E 'silent|not found|missing|kou[1-4]\.wav|play1\.mid|SoundFont|audio device'; then
   fail "the installed game is missing a sound"
 fi
 echo "ok: the game found all five sounds and the SoundFont"
