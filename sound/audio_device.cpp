@@ -1,18 +1,12 @@
 #include "audio_device.h"
 
-#include <filesystem>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace {
 
 constexpr int kRate = 44100;        // the rate of the hit sounds: no resampling
-constexpr int kBufferFrames = 512;  // about 12 ms: hits follow the key closely
-
-// The small General MIDI SoundFont the game is packaged with. Without it
-// FluidSynth falls back to a default that may be a 150 MB file, or nothing.
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr int kBufferFrames = 256;  // about 6 ms: hits follow the key closely
 
 } // namespace
 
@@ -24,14 +18,16 @@ AudioDevice::AudioDevice()
         failure_ = std::string("no audio device (") + SDL_GetError() + ")";
         return;
     }
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    // 16-bit stereo always, converted by SDL if the device wants another
+    // format, so the rendered music can be handed over as it is. The rate
+    // follows the device instead: the sounds are resampled once, at load.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         failure_ = std::string("no audio device (") + Mix_GetError() + ")";
         return;
     }
-    Mix_ReserveChannels(kLaneChannels);
-    std::error_code ignored;
-    if (std::filesystem::exists(kSoundFont, ignored))
-        Mix_SetSoundFonts(kSoundFont);
+    Mix_QuerySpec(&rate_, nullptr, nullptr);
+    Mix_AllocateChannels(kMusicChannel + 1);
+    Mix_ReserveChannels(kMusicChannel + 1);
 }
 
 AudioDevice::~AudioDevice()

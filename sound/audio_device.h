@@ -6,8 +6,10 @@
 // object lives. A failed open is kept, not thrown: the game plays on silently.
 class AudioDevice {
 public:
-    // One lane sound per reserved mixer channel: lane i plays on channel i.
+    // Every sound has a reserved mixer channel: lane i plays on channel i,
+    // the music on the channel after them.
     static constexpr int kLaneChannels = 4;
+    static constexpr int kMusicChannel = kLaneChannels;
 
     AudioDevice();
     ~AudioDevice();
@@ -17,7 +19,10 @@ public:
     bool isOpen() const { return failure_.empty(); }
     // Why the device could not be opened; empty when it is open.
     const std::string& failure() const { return failure_; }
+    // Frames per second of the mix; the device may have asked for another rate than ours.
+    int rate() const { return rate_; }
 
 private:
     std::string failure_;
+    int rate_ = 0;
 };

@@ -1,9 +1,8 @@
 #include "sdl_game_sound.h"
 
-#include "control_names.h"
-#include "lane_player.h"
-#include "music_player.h"
+#include "silence_report.h"
 #include "sound_unavailable.h"
+#include "tune_renderer.h"
 #include "volume.h"
 
 #include <string>
@@ -12,41 +11,42 @@ namespace {
 
 constexpr int kLaneVolume = -480;   // centibels
 constexpr int kMusicVolume = -600;
+const std::string kTuneFile = "play1.mid";
 
-// Builds one player, or explains on `log` why that sound stays silent.
-template <typename Player>
-std::unique_ptr<SoundPlayer> open(const AudioDevice& device, const std::string& name,
-    const std::string& fileName, const SoundDirs& dirs, std::ostream& log, auto&&... playerArgs)
-{
-    try {
-        if (!device.isOpen())
-            throw SoundUnavailable(device.failure());
-        return std::make_unique<Player>(name, readSoundFile(fileName, dirs), playerArgs...);
-    } catch (const SoundUnavailable& why) {
-        log << "Nolu: sound " << name << " (" << fileName << ") is silent: " << why.what() << '\n';
-        return nullptr;
-    }
-}
+std::string laneFile(int lane) { return "kou" + std::to_string(lane + 1) + ".wav"; }
 
 } // namespace
 
 SdlGameSound::SdlGameSound(const SoundDirs& searchDirs, std::ostream& log)
 {
-    for (int lane = 0; lane < AudioDevice::kLaneChannels; ++lane) {
-        lanes_[lane] = open<LanePlayer>(device_, controlNames::lanePlayer(lane),
-            "kou" + std::to_string(lane + 1) + ".wav", searchDirs, log,
-            lane, mixVolumeFromCentibels(kLaneVolume));
+    if (!device_.isOpen()) {
+        log << "Nolu: no sound: " << device_.failure() << '\n';
+        return;
     }
-    music_ = open<MusicPlayer>(device_, controlNames::musicPlayer, "play1.mid", searchDirs, log, mixVolumeFromCentibels(kMusicVolume));
+    SilenceReport silent;
+    for (int lane = 0; lane < AudioDevice::kLaneChannels; ++lane) {
+        try {
+            lanes_[lane].emplace(decodeWave(readSoundFile(laneFile(lane), searchDirs)), lane,
+                                 mixVolumeFromCentibels(kLaneVolume));
+        } catch (const SoundUnavailable& why) {
+            silent.add(laneFile(lane), why.what());
+        }
+    }
+    try {
+        // The music's volume goes into the rendering: the channel plays it at full.
+        const double gain = mixVolumeFromCentibels(kMusicVolume) / double(MIX_MAX_VOLUME);
+        music_.emplace(renderTune(readSoundFile(kTuneFile, searchDirs), device_.rate(), gain),
+                       AudioDevice::kMusicChannel, MIX_MAX_VOLUME);
+    } catch (const SoundUnavailable& why) {
+        silent.add(kTuneFile, why.what());
+    }
+    silent.write(log);
 }
 
 void SdlGameSound::startMusic()
 {
-    if (!music_)
-        return;
-    music_->stop();
-    music_->rewind();
-    music_->play();
+    if (music_)
+        music_->restart();
 }
 
 void SdlGameSound::stopMusic()
@@ -57,10 +57,6 @@ void SdlGameSound::stopMusic()
 
 void SdlGameSound::restartLane(int lane)
 {
-    auto& player = lanes_.at(lane);
-    if (!player)
-        return;
-    player->stop();
-    player->rewind();
-    player->play();
+    if (auto& player = lanes_.at(lane))
+        player->restart();
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "audio_device.h"
+#include "channel_player.h"
 #include "game_sound.h"
 #include "sound_files.h"
-#include "sound_player.h"
 
 #include <array>
 #include <iostream>
-#include <memory>
+#include <optional>
 
-// The game's five players on SDL2_mixer: med(0)..med(3) for the lanes' hit
-// sounds and med2 for the music. Opens the audio device and loads every file
-// when built, closes the device when destroyed. A sound that cannot be had
-// (no device, no file, no SoundFont) costs one line on `log` and is silent.
+// The game's sounds on SDL2_mixer: a hit sound per lane and the music, each
+// on its own reserved channel. Opens the audio device, reads every file and
+// renders the music when built (well under a second: build it off the
+// window's thread), closes the device when destroyed. What cannot be had (no
+// device, no file, no SoundFont) costs one line per cause on `log` and is silent.
 class SdlGameSound final : public GameSound {
 public:
     explicit SdlGameSound(const SoundDirs& searchDirs, std::ostream& log = std::cerr);
@@ -24,6 +25,6 @@ public:
 
 private:
     AudioDevice device_;  // first in, last out: the players need it open
-    std::array<std::unique_ptr<SoundPlayer>, AudioDevice::kLaneChannels> lanes_;
-    std::unique_ptr<SoundPlayer> music_;
+    std::array<std::optional<ChannelPlayer>, AudioDevice::kLaneChannels> lanes_;
+    std::optional<ChannelPlayer> music_;
 };

@@ -2,22 +2,47 @@
 
 #include "sound_unavailable.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
+namespace {
+
+// Debian keeps games in /usr/games and their data in /usr/share/games.
+std::filesystem::path installedDataDir(const std::filesystem::path& binDir)
+{
+    const auto prefix = binDir.parent_path();
+    return binDir.filename() == "games" ? prefix / "share" / "games" / "nolu" : prefix / "share" / "nolu";
+}
+
+// Without "..", "." or a trailing slash, so that one folder is one entry.
+std::filesystem::path tidy(const std::filesystem::path& dir)
+{
+    const auto normal = dir.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+} // namespace
+
+SoundDirs soundDirsFor(const std::filesystem::path& executable, const std::filesystem::path& configuredDir)
+{
+    const auto binDir = tidy(executable.parent_path());
+    SoundDirs dirs;
+    for (const auto& dir : {binDir, installedDataDir(binDir), tidy(configuredDir)}) {
+        if (std::find(dirs.begin(), dirs.end(), dir) == dirs.end())
+            dirs.push_back(dir);
+    }
+    return dirs;
+}
 
 SoundDirs defaultSoundDirs()
 {
-    SoundDirs dirs;
-    if (char* base = SDL_GetBasePath()) {
-        dirs.emplace_back(base);
-        SDL_free(base);
-    }
-    dirs.emplace_back(NOLU_SOUND_DATA_DIR);
-    return dirs;
+    std::error_code failed;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed)
+        return {NOLU_SOUND_DATA_DIR};
+    return soundDirsFor(executable, NOLU_SOUND_DATA_DIR);
 }
 
 std::vector<unsigned char> readSoundFile(const std::string& fileName, const SoundDirs& dirs)
@@ -35,5 +60,5 @@ std::vector<unsigned char> readSoundFile(const std::string& fileName, const Soun
             throw SoundUnavailable(path.string() + " cannot be read");
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    throw SoundUnavailable(fileName + " not found in " + (lookedIn.empty() ? "no folder" : lookedIn));
+    throw SoundUnavailable("not found in " + (lookedIn.empty() ? "no folder" : lookedIn));
 }

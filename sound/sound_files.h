@@ -6,10 +6,15 @@
 
 using SoundDirs = std::vector<std::filesystem::path>;
 
-// Where the game looks for its sound files: the executable's folder, then the
-// installed data folder.
+// Where the game looks for its sound files, in order: beside the executable
+// (a build tree), the data folder of an installation around it (../share/nolu
+// beside bin/, ../share/games/nolu beside games/), then the folder the build
+// was configured with. Each folder once.
+SoundDirs soundDirsFor(const std::filesystem::path& executable, const std::filesystem::path& configuredDir);
+
+// The same for this very program.
 SoundDirs defaultSoundDirs();
 
 // The bytes of the first file called `fileName` found in `dirs`. Throws
-// SoundUnavailable naming the file and the places looked in.
+// SoundUnavailable naming the places looked in.
 std::vector<unsigned char> readSoundFile(const std::string& fileName, const SoundDirs& dirs);

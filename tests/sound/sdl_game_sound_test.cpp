@@ -1,6 +1,5 @@
 // The five players against the real SDL2_mixer, mixing into SDL's dummy
 // driver: what the tests read is what would reach the speakers.
-#include "control_names.h"
 #include "mix_recorder.h"
 #include "sdl_game_sound.h"
 #include "test_sounds.h"
@@ -20,7 +19,7 @@ namespace {
 
 constexpr int kLaneVolume = 74;   // -4.8 dB of SDL_mixer's full 128
 constexpr int kAudible = 64;      // about -54 dBFS, above FluidSynth's dither
-constexpr std::size_t kBuffer = 512;
+constexpr std::size_t kBuffer = 256;
 
 int mixedLevel(int level) { return level * kLaneVolume / 128; }
 
@@ -81,12 +80,12 @@ protected:
         return recorder_->samples();
     }
 
-    // SDL_mixer's own word that the music is over; FluidSynth gives it a
-    // few seconds after the last note. Polled outside the recorder's lock,
-    // since asking takes the audio lock.
+    // SDL_mixer's own word that the music is over, release and reverb tails
+    // included. Polled outside the recorder's lock, since asking takes the
+    // audio lock.
     bool waitMusicEnded(std::size_t noLaterThan)
     {
-        while (Mix_PlayingMusic()) {
+        while (Mix_Playing(AudioDevice::kMusicChannel)) {
             if (!recorder_->waitForFrames(recorder_->frames() + kBuffer) || recorder_->frames() > noLaterThan)
                 return false;
         }
@@ -192,29 +191,32 @@ struct UnavailableCase {
     const char* what;
     const char* driver;
     void (*damage)(const TestSounds&);
-    std::vector<std::string> silentPlayers;
-    std::string reason;  // "<dir>" stands for the test folder
+    // Each line the game says, as words it must contain; "<dir>" stands for the test folder.
+    std::vector<std::vector<std::string>> lines;
 };
 
-TEST(SdlGameSoundUnavailable, EachSilentSoundIsNamedOnceAndEveryOperationIsHarmless)
+TEST(SdlGameSoundUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperationIsHarmless)
 {
+    const auto removeAll = [](const TestSounds& files) {
+        for (const char* name : {"kou1.wav", "kou2.wav", "kou3.wav", "kou4.wav", "play1.mid"})
+            files.remove(name);
+    };
     const std::vector<UnavailableCase> cases = {
-        {"no audio device", "nonexistent", [](const TestSounds&) {},
-            {controlNames::lanePlayer(0), controlNames::lanePlayer(1), controlNames::lanePlayer(2),
-                controlNames::lanePlayer(3), controlNames::musicPlayer}, "no audio device"},
+        {"no audio device", "nonexistent", [](const TestSounds&) {}, {{"Nolu: no sound: no audio device"}}},
         {"missing hit sound", "dummy", [](const TestSounds& files) { files.remove("kou3.wav"); },
-            {controlNames::lanePlayer(2)}, "kou3.wav not found in <dir>, /nonexistent/nolu"},
+            {{"Nolu: no sound from kou3.wav: not found in <dir>, /nonexistent/nolu"}}},
+        {"no sound file at all", "dummy", removeAll,
+            {{"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.mid: not found in <dir>, /nonexistent/nolu"}}},
+        {"undecodable hit sound", "dummy", [](const TestSounds& files) { files.spoil("kou2.wav"); },
+            {{"Nolu: no sound from kou2.wav: ", "not a WAVE sound"}}},
         {"undecodable tune", "dummy", [](const TestSounds& files) { files.spoil("play1.mid"); },
-            {controlNames::musicPlayer}, "play1.mid"},
+            {{"Nolu: no sound from play1.mid: not a MIDI tune"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         AudioDriver driver(c.driver);
         TestSounds files;
         c.damage(files);
-        std::string reason = c.reason;
-        if (const auto at = reason.find("<dir>"); at != std::string::npos)
-            reason.replace(at, 5, files.dir().string());
 
         std::ostringstream log;
         SdlGameSound sound({files.dir(), "/nonexistent/nolu"}, log);
@@ -224,14 +226,18 @@ TEST(SdlGameSoundUnavailable, EachSilentSoundIsNamedOnceAndEveryOperationIsHarml
         for (int lane = 0; lane < 4; ++lane)
             sound.restartLane(lane);
 
-        std::istringstream lines(log.str());
+        std::istringstream said(log.str());
         std::string line;
-        for (const auto& player : c.silentPlayers) {
-            ASSERT_TRUE(std::getline(lines, line)) << "no line for " << player;
-            EXPECT_NE(line.find(player), std::string::npos) << line;
-            EXPECT_NE(line.find(reason), std::string::npos) << line;
+        for (const auto& words : c.lines) {
+            ASSERT_TRUE(std::getline(said, line)) << "missing a line with " << words.front();
+            for (std::string word : words) {
+                if (const auto at = word.find("<dir>"); at != std::string::npos)
+                    word.replace(at, 5, files.dir().string());
+                EXPECT_NE(line.find(word), std::string::npos) << line;
+            }
+            EXPECT_EQ(line.find("med"), std::string::npos) << "internal player names mean nothing to a player: " << line;
         }
-        EXPECT_FALSE(std::getline(lines, line)) << "unexpected: " << line;
+        EXPECT_FALSE(std::getline(said, line)) << "unexpected: " << line;
     }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Why sound files stay silent, one line per cause: files missing from the
+// same folders share a line, so a missing folder costs one line, not five.
+class SilenceReport {
+public:
+    void add(const std::string& fileName, const std::string& why);
+    // "Nolu: no sound from kou1.wav, kou2.wav: not found in /a, /b", one line each.
+    void write(std::ostream& out) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> causes_;  // why, the files it silences
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "mix_chunk.h"
+
+#include <vector>
+
+// The Debian package that brings the SoundFont the tune is played with.
+inline constexpr const char* kSoundFontPackage = "timgm6mb-soundfont";
+inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// Plays a Standard MIDI file through FluidSynth, as fast as it renders, into
+// one 16-bit stereo chunk at `rate` with `gain` (1 is full), release and
+// reverb tails included. The synthesiser and its SoundFont are freed before
+// this returns, so nothing synthesises while the game runs. Takes a good
+// part of a second for a minute of music: call it off the window's thread.
+// Throws SoundUnavailable if the SoundFont is missing or the bytes are no tune.
+MixChunk renderTune(const std::vector<unsigned char>& midi, int rate, double gain);
