@@ -8,10 +8,8 @@ build=build-bench
 bench=$build/bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOLU_BENCH=ON -DNOLU_TESTS=OFF >/dev/null
-targets=(bench_cadence bench_key_latency bench_startup bench_footprint bench_tick_cost)
-if cmake --build "$build" --target help | grep bench_sound_latency >/dev/null; then
-  targets+=(bench_sound_latency)
-fi
+targets=(bench_cadence bench_key_latency bench_sound_latency bench_mix_callback bench_startup bench_footprint
+         bench_tick_cost)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
@@ -36,26 +34,19 @@ value() {
 }
 row() { rows+=("| $1 | $2 | ${3:-} | ${4:-} |"); }
 
-echo "running: tick cadence (2 x 30 s), key latency, start-up, footprint (2 x 30 s), tick cost" >&2
+echo "running: tick cadence (2 x 30 s), key latency, sound latency, mixing callback (57 s), start-up, footprint (2 x 30 s), tick cost" >&2
 collect "$bench/bench_cadence"
 collect "$bench/bench_cadence" --busy
 collect "$bench/bench_key_latency"
 
-if [[ -x "$bench/bench_sound_latency" ]]; then
-  sound=$(cd "$bench" && ./bench_sound_latency 2>/dev/null || true)
-  # "... heard: mean 11.23 ms, worst 23.45 ms"
-  if [[ "$sound" =~ mean\ ([0-9.]+)\ ms,\ worst\ ([0-9.]+)\ ms ]]; then
-    mean=${BASH_REMATCH[1]} worst=${BASH_REMATCH[2]}
-    row "restartLane to first mixed sound sample, mean / worst (bench_sound_latency)" "$mean / $worst ms"
-    key=$(value key_to_restart_median_us)
-    if [[ -n "$key" ]]; then
-      row "Key-down to first mixed sound sample, mean" \
-        "$(awk -v k="$key" -v s="$mean" 'BEGIN { printf "%.2f ms (key %.1f us + sound %.2f ms)", s + k / 1000, k, s }')"
-    fi
-  else
-    row "restartLane to first mixed sound sample (bench_sound_latency)" "not measured: ${sound:-no output}"
-  fi
+collect "$bench/bench_sound_latency"
+sound=$(value sound_restart_mean_ms)
+key=$(value key_to_restart_median_us)
+if [[ -n "$sound" && -n "$key" ]]; then
+  row "Key-down to first mixed sound sample, mean" \
+    "$(awk -v k="$key" -v s="$sound" 'BEGIN { printf "%.2f ms (key %.1f us + sound %.2f ms)", s + k / 1000, k, s }')"
 fi
+collect "$bench/bench_mix_callback"
 
 collect "$bench/bench_startup"
 collect "$bench/bench_footprint"

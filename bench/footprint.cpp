@@ -1,5 +1,7 @@
 // Footprint: CPU share and resident memory over a game played for 30 s by a
-// player who never misses, against an empty main window shown as long.
+// player who never misses, against an empty main window shown as long. The
+// game is measured once its sound has loaded, so the one-off rendering of the
+// tune at start-up is not part of the share.
 #include "child_process.h"
 #include "report.h"
 
@@ -8,7 +10,8 @@
 namespace {
 
 constexpr int kSeconds = 30;
-constexpr double kTargetCpuPercent = 3.0;
+constexpr double kTargetCpuPercent = 1.0;
+constexpr double kTargetRssRatio = 2.0;
 
 struct Usage {
     double cpuPercent = -1;
@@ -39,11 +42,13 @@ int main()
         return 0;
     }
     const std::string during = " (" + std::to_string(kSeconds) + " s)";
-    reportRow("CPU share, game with sound" + during, fixed(game.cpuPercent, 2) + " % of one core",
-              "< " + fixed(kTargetCpuPercent, 0) + " %", verdict(game.cpuPercent < kTargetCpuPercent));
+    reportRow("CPU share, game with the tune" + during, fixed(game.cpuPercent, 2) + " % of one core",
+              "<= " + fixed(kTargetCpuPercent, 0) + " %", verdict(game.cpuPercent <= kTargetCpuPercent));
     reportRow("CPU share, empty QMainWindow" + during, fixed(empty.cpuPercent, 2) + " % of one core");
     reportRow("Resident memory, game (peak)", mib(game.rssKiB) + " (" + mib(game.peakKiB) + ")");
     reportRow("Resident memory, empty QMainWindow (peak)", mib(empty.rssKiB) + " (" + mib(empty.peakKiB) + ")");
-    reportRow("Resident memory ratio game / empty", fixed(static_cast<double>(game.rssKiB) / empty.rssKiB, 2) + "x");
+    const double ratio = static_cast<double>(game.rssKiB) / empty.rssKiB;
+    reportRow("Resident memory ratio game / empty", fixed(ratio, 2) + "x", "<= " + fixed(kTargetRssRatio, 1) + "x",
+              verdict(ratio <= kTargetRssRatio));
     return 0;
 }

@@ -1,119 +1,98 @@
-// How soon a hit is heard: the time from restartLane() to the first
-// non-silent sample of that lane in the mixed output, over 50 restarts.
-// Uses the real device if there is one, else SDL's dummy driver. A real
-// device adds its own output latency on top, which is not measured here.
+// How soon the game's sounds are heard: from restartLane() to the lane's first
+// mixed sample, over 200 restarts at every moment of a buffer; and START: how
+// long startMusic() keeps the caller, and how soon the tune's first note is
+// mixed after it. SDL's dummy driver mixes in real time like a device; a real
+// device adds its own output latency, not measured here.
+#include "mix_probe.h"
+#include "report.h"
 #include "sdl_game_sound.h"
+#include "statistics.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kRestarts = 50;
+using Clock = MixProbe::Clock;
+constexpr int kRestarts = 200;
+constexpr int kStarts = 20;
+constexpr double kTargetRestartMs = 6.0;
+constexpr double kTargetStartCallMs = 1.0;
+constexpr auto kLimit = std::chrono::seconds(5);
 
-// Watches the mix on SDL's audio thread; touches no Mix_* function there.
-struct FirstSound {
-    std::mutex mutex;
-    std::condition_variable changed;
-    int rate = 0;
-    int bufferFrames = 0;
-    bool silent = true;                         // the whole last buffer was silent
-    std::optional<Clock::time_point> heardAt;   // when the first sound after arming was mixed
-
-    static void onMix(void* self, std::uint8_t* stream, int bytes)
-    {
-        auto& probe = *static_cast<FirstSound*>(self);
-        const int frames = bytes / 4;
-        const auto now = Clock::now();
-        int first = -1;
-        for (int frame = 0; frame < frames && first < 0; ++frame) {
-            std::int16_t left;
-            std::memcpy(&left, stream + 4 * frame, sizeof left);
-            if (left != 0)
-                first = frame;
-        }
-        {
-            std::lock_guard lock(probe.mutex);
-            probe.bufferFrames = frames;
-            probe.silent = first < 0;
-            if (first >= 0 && !probe.heardAt)
-                probe.heardAt = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(first) / probe.rate));
-        }
-        probe.changed.notify_all();
-    }
-};
-
-std::unique_ptr<SdlGameSound> openSound()
+double msBetween(Clock::time_point from, Clock::time_point to)
 {
-    auto sound = std::make_unique<SdlGameSound>(defaultSoundDirs());
-    int rate = 0;
-    if (Mix_QuerySpec(&rate, nullptr, nullptr) || std::getenv("SDL_AUDIODRIVER"))
-        return sound;
-    std::puts("no audio device: measuring on SDL's dummy driver");
-    sound.reset();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return std::make_unique<SdlGameSound>(defaultSoundDirs());
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Calls `act` at a moment spread evenly over one buffer period, from silence,
+// and gives how long the call took and how soon its sound was mixed.
+template <typename Act>
+bool measureOnce(MixProbe& probe, int index, Act act, std::vector<double>& callMs, std::vector<double>& heardMs)
+{
+    if (!probe.armAfterSilence(kLimit))
+        return false;
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(probe.periodMs() * (index % 10) / 10));
+    const auto called = Clock::now();
+    act();
+    const auto returned = Clock::now();
+    const auto heard = probe.waitHeard(kLimit);
+    if (!heard)
+        return false;
+    callMs.push_back(msBetween(called, returned));
+    heardMs.push_back(msBetween(called, *heard));
+    Mix_HaltChannel(-1);  // back to silence for the next one
+    return true;
 }
 
 } // namespace
 
 int main()
 {
-    const auto sound = openSound();
-    FirstSound probe;
-    if (!Mix_QuerySpec(&probe.rate, nullptr, nullptr)) {
-        std::puts("no audio device: nothing measured");
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlGameSound sound(defaultSoundDirs());
+    MixProbe probe;
+    if (probe.rate() == 0) {
+        reportRow("Lane restart to first mixed sample", "not measured: no audio device");
         return 0;
     }
-    Mix_SetPostMix(&FirstSound::onMix, &probe);
 
-    double total = 0;
-    double worst = 0;
-    int heard = 0;
-    for (int restart = 0; restart < kRestarts; ++restart) {
-        std::unique_lock lock(probe.mutex);
-        // Start from silence so the first sound is this lane's.
-        probe.changed.wait_for(lock, std::chrono::seconds(5), [&] { return probe.silent; });
-        probe.heardAt.reset();
-        const double bufferSeconds = double(probe.bufferFrames) / probe.rate;
-        lock.unlock();
-        // Presses come at any moment, not just after a mix: spread the calls
-        // evenly over one buffer period.
-        std::this_thread::sleep_for(std::chrono::duration<double>(bufferSeconds * (restart % 10) / 10));
+    std::vector<double> restartCall;
+    std::vector<double> restartHeard;
+    for (int restart = 0; restart < kRestarts; ++restart)
+        measureOnce(probe, restart, [&] { sound.restartLane(restart % 4); }, restartCall, restartHeard);
 
-        const auto called = Clock::now();
-        sound->restartLane(restart % 4);
+    std::vector<double> startCall;
+    std::vector<double> startHeard;
+    for (int start = 0; start < kStarts; ++start)
+        measureOnce(probe, start, [&] { sound.startMusic(); }, startCall, startHeard);
 
-        lock.lock();
-        if (!probe.changed.wait_for(lock, std::chrono::seconds(5), [&] { return probe.heardAt.has_value(); }))
-            continue;
-        const double ms = std::chrono::duration<double, std::milli>(*probe.heardAt - called).count();
-        total += ms;
-        worst = std::max(worst, ms);
-        ++heard;
-    }
-    Mix_SetPostMix(nullptr, nullptr);
-
-    std::printf("audio driver %s, %d Hz, %d-frame buffers (%.1f ms)\n", SDL_GetCurrentAudioDriver(), probe.rate,
-        probe.bufferFrames, 1000.0 * probe.bufferFrames / probe.rate);
-    if (heard == 0) {
-        std::puts("no restart was heard (are the sound files beside the program?)");
+    const double period = probe.periodMs();
+    const std::string buffer = std::to_string(static_cast<int>(period * probe.rate() / 1000 + 0.5)) + "-frame buffers, " +
+                               SDL_GetCurrentAudioDriver() + " driver";
+    if (restartHeard.empty() || startHeard.empty()) {
+        reportRow("Lane restart / START to first mixed sample", "not measured: nothing was heard (sound files beside the program?)");
         return 0;
     }
-    std::printf("restart to first sound mixed, %d of %d restarts heard: mean %.2f ms, worst %.2f ms\n", heard,
-        kRestarts, total / heard, worst);
+    const Summary heard = summarize(restartHeard);
+    double mean = 0;
+    for (const double ms : restartHeard)
+        mean += ms / static_cast<double>(restartHeard.size());
+    reportRow("Lane restart to first mixed sample, mean / p99 / worst of " + std::to_string(restartHeard.size()) + " (" + buffer + ")",
+              fixed(mean, 2) + " / " + fixed(heard.p99, 2) + " / " + fixed(heard.max, 2) + " ms", "worst <= " + fixed(kTargetRestartMs, 0) + " ms",
+              verdict(heard.max <= kTargetRestartMs));
+    const Summary call = summarize(startCall);
+    const Summary first = summarize(startHeard);
+    reportRow("START: startMusic() call, worst of " + std::to_string(startCall.size()), fixed(call.max * 1000, 0) + " us",
+              "<= " + fixed(kTargetStartCallMs, 0) + " ms", verdict(call.max <= kTargetStartCallMs));
+    reportRow("START to the tune's first mixed sample, worst of " + std::to_string(startHeard.size()),
+              fixed(first.max, 2) + " ms", "<= one buffer (" + fixed(period, 1) + " ms)", verdict(first.max <= period));
+    std::printf("sound_restart_mean_ms=%.3f\n", mean);
     return 0;
 }

@@ -5,10 +5,14 @@
 
 #include <QApplication>
 
+#include <cstring>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     fonts::installSubstitutes();
     GameParts parts;
+    if (argc >= 2 && std::strcmp(argv[1], "footprint") == 0)
+        parts.sound.waitUntilLoaded();
     return runSubject(parts.window, &parts.game, argc, argv);
 }

@@ -2,7 +2,9 @@
 
 #include "sound_unavailable.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -11,11 +13,16 @@
 #include <SDL.h>
 #include <fluidsynth.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int kChannels = 2;
 constexpr int kBlockFrames = 4096;
 constexpr double kLongestTailSeconds = 5;
+constexpr int kAudibleStep = 4;  // about -78 dBFS
 
 template <auto deleter>
 struct Deleter {
@@ -42,6 +49,16 @@ public:
         return block;
     }
 
+    // Drops the silence after the last audible sample (FluidSynth dithers by a step or two).
+    void trimSilentEnd(int below)
+    {
+        while (frames_ > 0 && std::abs(samples_[frames_ * kChannels - 1]) < below &&
+               std::abs(samples_[frames_ * kChannels - 2]) < below)
+            --frames_;
+        if (auto* shrunk = static_cast<std::int16_t*>(SDL_realloc(samples_, std::max<std::size_t>(frames_, 1) * kChannels * sizeof(std::int16_t))))
+            samples_ = shrunk;
+    }
+
     MixChunk release()
     {
         auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
@@ -66,9 +83,7 @@ void renderBlock(fluid_synth_t* synth, Pcm& pcm)
     fluid_synth_write_s16(synth, kBlockFrames, block, 0, kChannels, block, 1, kChannels);
 }
 
-} // namespace
-
-MixChunk renderTune(const std::vector<unsigned char>& midi, int rate, double gain)
+MixChunk synthesise(const std::vector<unsigned char>& midi, int rate, double gain)
 {
     if (midi.size() < 4 || std::memcmp(midi.data(), "MThd", 4) != 0)
         throw SoundUnavailable("not a MIDI tune the game can play");
@@ -104,5 +119,23 @@ MixChunk renderTune(const std::vector<unsigned char>& midi, int rate, double gai
         renderBlock(synth.get(), pcm);
     for (int block = 0; block < rate / 2 / kBlockFrames; ++block)
         renderBlock(synth.get(), pcm);
+    pcm.trimSilentEnd(kAudibleStep);
     return pcm.release();
+}
+
+} // namespace
+
+MixChunk renderTune(const std::vector<unsigned char>& midi, int rate, double gain)
+{
+#if defined(__GLIBC__)
+    // Big blocks (the SoundFont's samples, the music) straight from the
+    // system, and the synthesiser's scratch memory handed back once it is
+    // freed: a worker thread's heap would otherwise keep both resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    auto chunk = synthesise(midi, rate, gain);
+    malloc_trim(0);
+    return chunk;
+#else
+    return synthesise(midi, rate, gain);
+#endif
 }
