@@ -2,7 +2,7 @@
 
 #include "display_check.h"
 #include "fonts.h"
-#include "game_parts.h"
+#include "player_game.h"
 
 #include <QApplication>
 
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     fonts::installSubstitutes();
 
-    GameParts parts;
-    parts.window.show();
+    PlayerGame player;
+    player.parts.window.show();
     return app.exec();
 }

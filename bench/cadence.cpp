@@ -3,7 +3,7 @@
 // --busy to keep the machine's other cores spinning meanwhile.
 #include "autoplayer.h"
 #include "cpu_hog.h"
-#include "fonts.h"
+#include "offscreen_application.h"
 #include "report.h"
 #include "statistics.h"
 #include "window_fixture.h"
@@ -28,9 +28,7 @@ constexpr double kP99SlackMs = 2.0;
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    fonts::installSubstitutes();
+    const auto app = offscreenApplication(argc, argv);
     const bool busy = argc > 1 && std::strcmp(argv[1], "--busy") == 0;
 
     WindowFixture fixture;

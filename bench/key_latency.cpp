@@ -2,7 +2,7 @@
 // the rules asking the sound to restart the lane, and to the handler having
 // also brought the window up to date. Every press lands while the bars stand
 // inside the judgement window, so every press is a hit.
-#include "fonts.h"
+#include "offscreen_application.h"
 #include "report.h"
 #include "statistics.h"
 #include "window_fixture.h"
@@ -25,12 +25,10 @@ double microseconds(Clock::duration span) { return std::chrono::duration<double,
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    fonts::installSubstitutes();
+    const auto app = offscreenApplication(argc, argv);
 
     WindowFixture fixture;
-    fixture.heights = ArmingHeights([] { return 0.0; });
+    fixture.parts.heights = ArmingHeights([] { return 0.0; });
     fixture.window.show();
     fixture.start();
     for (int tick = 0; tick < kTicksToWindow; ++tick) {

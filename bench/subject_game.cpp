@@ -1,6 +1,6 @@
 // The game as app/main.cpp builds it, under a benchmark's stopwatch.
 #include "fonts.h"
-#include "game_parts.h"
+#include "player_game.h"
 #include "subject.h"
 
 #include <QApplication>
@@ -11,8 +11,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     fonts::installSubstitutes();
-    GameParts parts;
+    PlayerGame player;
     if (argc >= 2 && std::strcmp(argv[1], "footprint") == 0)
-        parts.sound.waitUntilLoaded();
-    return runSubject(parts.window, &parts.game, argc, argv);
+        player.sound.waitUntilLoaded();
+    return runSubject(player.parts.window, &player.parts.game, argc, argv);
 }

@@ -4,7 +4,7 @@
 //   bench_tick_cost --instructions rules|window TICKS
 //                                          for callgrind --collect-atstart=no:
 //                                          only the TICKS ticks are counted
-#include "fonts.h"
+#include "offscreen_application.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -74,9 +74,7 @@ BENCHMARK_CAPTURE(runTicks, window, tickWindow);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    fonts::installSubstitutes();
+    const auto app = offscreenApplication(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--instructions") == 0)
         return countInstructions(argv[2], std::stoi(argv[3]));
     benchmark::Initialize(&argc, argv);

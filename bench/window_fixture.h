@@ -1,23 +1,18 @@
 #pragma once
 
-#include "arming_heights.h"
 #include "control_names.h"
-#include "game.h"
-#include "game_window.h"
-#include "silent_sound.h"
-#include "unit_random.h"
+#include "recorded_game.h"
 
 #include <QAction>
 #include <QTimer>
 
-// The real game window over silent sound with a fixed seed: what the
-// in-process benchmarks drive. Build it after the application object.
-struct WindowFixture {
-    SilentSound sound;
-    UnitRandom unit{20240601};
-    ArmingHeights heights{[this] { return unit(); }};
-    Game game{sound, sound, heights};
-    GameWindow window{game, [](QWidget*) {}};
+// The game wired as the player's, over a recording sound with a fixed seed:
+// what the in-process benchmarks drive. Build it after the application object.
+struct WindowFixture : RecordedGame {
+    WindowFixture() : RecordedGame(20240601) {}
+
+    GameWindow& window = parts.window;
+    Game& game = parts.game;
 
     QTimer* timer() const { return window.findChild<QTimer*>(controlNames::tickTimer); }
     void start() { window.findChild<QAction*>(controlNames::startCommand)->trigger(); }

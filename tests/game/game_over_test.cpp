@@ -31,7 +31,7 @@ TEST_F(LosingGame, TenMissesEndTheGameOnce)
     EXPECT_FALSE(state().fTargetEnabled);
     EXPECT_FALSE(state().buttonsEnabled);
     EXPECT_EQ(state().missesShown, 10);
-    EXPECT_EQ(sound.calls, (std::vector<std::string>{"music on", "lane 0", "lane 1", "bell", "music off"}));
+    EXPECT_EQ(sound.calls(), (std::vector<std::string>{"music on", "lane 0", "lane 1", "bell", "music off"}));
 }
 
 // Two lanes missed in the same tick carry the count from 9 to 11; the game still ends.
@@ -55,7 +55,7 @@ TEST_F(LosingGame, AfterGameOverNothingMovesOrScoresUntilStart)
     playPass({});
     ASSERT_FALSE(state().ticking);
     const GameState over = state();
-    sound.calls.clear();
+    sound.clearCalls();
 
     game.tick();
     pressKeys({0, 1, 2, 3});
@@ -63,7 +63,7 @@ TEST_F(LosingGame, AfterGameOverNothingMovesOrScoresUntilStart)
         game.clickButton(lane);
     game.dragOverFTarget();
 
-    EXPECT_TRUE(sound.calls.empty());
+    EXPECT_TRUE(sound.calls().empty());
     EXPECT_EQ(state().score, over.score);
     for (int lane = 0; lane < kLaneCount; ++lane) {
         EXPECT_EQ(state().bars[lane].top, over.bars[lane].top);

@@ -23,12 +23,12 @@ TEST_F(GameFixture, EveryPressInsideTheWindowScoresAndReplaysTheSound)
 {
     game.newGame();
     tickUntilTop(2, 2920);
-    sound.calls.clear();
+    sound.clearCalls();
     pressKeys({2, 2});
     game.tick();
     pressKeys({2});
     EXPECT_EQ(state().score, 300);
-    EXPECT_EQ(sound.calls, (std::vector<std::string>{"lane 2", "lane 2", "lane 2"}));
+    EXPECT_EQ(sound.calls(), (std::vector<std::string>{"lane 2", "lane 2", "lane 2"}));
 }
 
 TEST_F(GameFixture, JudgedBarIsNeverCountedAsMissed)
@@ -46,12 +46,12 @@ TEST_F(GameFixture, JudgedBarIsNeverCountedAsMissed)
 TEST_F(GameFixture, EachInputPathJudgesItsLaneOnlyWhileTheGameRuns)
 {
     const auto pressEveryPath = [this] {
-        sound.calls.clear();
+        sound.clearCalls();
         pressKeys({0, 1, 2, 3});
         for (int lane : {0, 1, 2})
             game.clickButton(lane);
         game.dragOverFTarget();
-        return sound.calls;
+        return sound.calls();
     };
 
     // Before the first START the window is empty, so nothing scores.

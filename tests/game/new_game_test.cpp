@@ -32,7 +32,7 @@ TEST_F(GameFixture, StartResetsTheGameFromEveryState)
         from.reach();
         const int pointsShownBefore = state().pointsShown;
         const int missesShownBefore = state().missesShown;
-        sound.calls.clear();
+        sound.clearCalls();
         // Heights 0, -60, -900 and -1800 for lanes 0..3.
         script = {0.0, 1.0 / 30.0, 0.5, 0.9999};
 
@@ -61,7 +61,7 @@ TEST_F(GameFixture, StartResetsTheGameFromEveryState)
         // The counters keep showing the last game's values until the first tick.
         EXPECT_EQ(state().pointsShown, pointsShownBefore);
         EXPECT_EQ(state().missesShown, missesShownBefore);
-        EXPECT_EQ(sound.calls, (std::vector<std::string>{"music on"}));
+        EXPECT_EQ(sound.calls(), (std::vector<std::string>{"music on"}));
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(GameFixture, WindowOpensOnTheDesignState)
 TEST_F(GameFixture, EndStopsTheMusic)
 {
     game.newGame();
-    sound.calls.clear();
+    sound.clearCalls();
     game.end();
-    EXPECT_EQ(sound.calls, (std::vector<std::string>{"music off"}));
+    EXPECT_EQ(sound.calls(), (std::vector<std::string>{"music off"}));
 }

@@ -4,7 +4,7 @@
 // window just before it, and counts a miss when an unjudged bar's top passes
 // 3100. The rules' counters must agree exactly, every tick.
 #include "arming_heights.h"
-#include "counting_sound.h"
+#include "recording_sound.h"
 #include "game.h"
 #include "unit_random.h"
 
@@ -72,7 +72,7 @@ std::array<int, kLaneCount> tops(const GameState& state)
 
 TEST(RulesSoak, CountersMatchAModelOverAMillionTicksOfRandomPlay)
 {
-    CountingSound sound;
+    RecordingSound sound;
     UnitRandom unit(7);
     ArmingHeights heights([&unit] { return unit(); });
     Game game(sound, sound, heights);

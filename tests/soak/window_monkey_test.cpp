@@ -2,17 +2,11 @@
 // key-downs, clicks, drags over the F target, START and VERSION, with ticks
 // of Timer1 in between. Whatever it does, the window must keep showing what
 // the rules hold, and END must never be reached by accident.
-#include "about_window.h"
-#include "arming_heights.h"
 #include "control_names.h"
-#include "counting_sound.h"
 #include "f_target.h"
 #include "fonts.h"
-#include "game.h"
-#include "game_window.h"
-#include "machine_sys_info.h"
+#include "recorded_game.h"
 #include "twips.h"
-#include "unit_random.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,13 +44,10 @@ class WindowMonkeyTest : public QObject {
     Q_OBJECT
 
     std::mt19937 monkey{1234};
-    CountingSound sound;
-    UnitRandom unit{99};
-    ArmingHeights heights{[this] { return unit(); }};
-    Game game{sound, sound, heights};
-    MachineSysInfo machine;
-    SysInfoServices sysInfo = machine.services();
-    GameWindow window{game, [this](QWidget* owner) { showAboutWindow(owner, sysInfo); }};
+    RecordedGame recorded{99};
+    RecordingSound& sound = recorded.sound;
+    Game& game = recorded.parts.game;
+    GameWindow& window = recorded.parts.window;
     int ends = 0;
     int aboutShown = 0;
 

@@ -29,7 +29,7 @@ private:
     // Writes into the test's record, which outlives the background sound.
     struct Forwarding : RecordingSound {
         explicit Forwarding(std::vector<std::string>& into) : into(into) {}
-        ~Forwarding() override { into = calls; }
+        ~Forwarding() override { into = calls(); }
         std::vector<std::string>& into;
     };
     std::promise<void> open_;

@@ -1,11 +1,8 @@
-#include "about_window.h"
 #include "control_names.h"
 #include "f_target.h"
 #include "fonts.h"
-#include "game_window.h"
 #include "layout.h"
-#include "machine_sys_info.h"
-#include "recording_sound.h"
+#include "recorded_game.h"
 #include "twips.h"
 
 #include <QAction>
@@ -25,11 +22,10 @@
 class GameWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RecordingSound> sound;
-    std::unique_ptr<ArmingHeights> heights;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<GameWindow> window;
-    std::function<void(QWidget*)> openAbout;
+    std::unique_ptr<RecordedGame> recorded;
+    RecordingSound* sound = nullptr;
+    Game* game = nullptr;
+    GameWindow* window = nullptr;
 
     template <typename T = QWidget>
     T* find(const std::string& name) const
@@ -60,7 +56,7 @@ class GameWindowTest : public QObject {
     {
         start();
         tick(132);
-        sound->calls.clear();
+        sound->clearCalls();
     }
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -83,15 +79,15 @@ class GameWindowTest : public QObject {
 private slots:
     void init()
     {
-        sound = std::make_unique<RecordingSound>();
-        heights = std::make_unique<ArmingHeights>([] { return 0.0; });
-        game = std::make_unique<Game>(*sound, *sound, *heights);
-        openAbout = nullptr;
-        window = std::make_unique<GameWindow>(*game, [this](QWidget* owner) { openAbout(owner); });
+        recorded = std::make_unique<RecordedGame>(1);
+        recorded->parts.heights = ArmingHeights([] { return 0.0; });
+        sound = &recorded->sound;
+        game = &recorded->parts.game;
+        window = &recorded->parts.window;
         window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() { recorded.reset(); }
 
     void opensOnTheDesignState()
     {
@@ -156,7 +152,7 @@ private slots:
             QVERIFY(find(controlNames::title)->isHidden());
             QVERIFY(find(controlNames::fTarget)->isEnabled());
             QVERIFY(find(controlNames::bar(0))->isVisible());
-            QCOMPARE(sound->calls, (std::vector<std::string>{"music on"}));
+            QCOMPARE(sound->calls(), (std::vector<std::string>{"music on"}));
         }
     }
 
@@ -191,21 +187,21 @@ private slots:
 
         // Before the first START nothing is in the window, so no path scores.
         press();
-        QVERIFY(sound->calls.empty());
+        QVERIFY(sound->calls().empty());
 
         startAndReachWindow();
         press();
-        QVERIFY(!sound->calls.empty());
-        for (const std::string& call : sound->calls)
+        QVERIFY(!sound->calls().empty());
+        for (const std::string& call : sound->calls())
             QCOMPARE(call, "lane " + std::to_string(lane));
         QCOMPARE(find(controlNames::bar(lane))->size(), pixelSize(layout::hitBadge));
 
         // After a lost game every path is inert until START.
         tick(400);
         QVERIFY(find(controlNames::gameOver)->isVisible());
-        sound->calls.clear();
+        sound->clearCalls();
         press();
-        QVERIFY(sound->calls.empty());
+        QVERIFY(sound->calls().empty());
     }
 
     void keysReachTheGameWhateverHasTheFocus()
@@ -215,7 +211,7 @@ private slots:
         pressKey(Qt::Key_A);
         pressKey(Qt::Key_A, Qt::ShiftModifier);
         pressKey(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(sound->calls, (std::vector<std::string>{"lane 0", "lane 0", "lane 1"}));
+        QCOMPARE(sound->calls(), (std::vector<std::string>{"lane 0", "lane 0", "lane 1"}));
         tick();
         QCOMPARE(caption(controlNames::pointsCounter), QStringLiteral("300"));
     }
@@ -226,13 +222,13 @@ private slots:
         find(controlNames::buttonS)->setFocus();
         pressKey(Qt::Key_Space);
         pressKey(Qt::Key_Return);
-        QCOMPARE(sound->calls, (std::vector<std::string>{"lane 1", "lane 1"}));
+        QCOMPARE(sound->calls(), (std::vector<std::string>{"lane 1", "lane 1"}));
 
         // With the field focused, Enter presses no button.
         find(controlNames::playField)->setFocus();
-        sound->calls.clear();
+        sound->clearCalls();
         pressKey(Qt::Key_Return);
-        QVERIFY(sound->calls.empty());
+        QVERIFY(sound->calls().empty());
     }
 
     void tabGoesFromTheFieldToADAndS()
@@ -265,15 +261,13 @@ private slots:
         for (const char* name : {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS})
             QVERIFY2(!find(name)->isEnabled(), name);
         QCOMPARE(caption(controlNames::missCounter), QStringLiteral("12"));
-        QCOMPARE(sound->calls, (std::vector<std::string>{"music on", "bell", "music off"}));
+        QCOMPARE(sound->calls(), (std::vector<std::string>{"music on", "bell", "music off"}));
         QVERIFY(find(controlNames::title)->isHidden());
     }
 
     // The version window is modal, and the game keeps falling behind it.
     void gameRunsOnBehindTheVersionWindow()
     {
-        MachineSysInfo machine;
-        openAbout = [&machine](QWidget* owner) { showAboutWindow(owner, machine.services()); };
         start();
         const int topBefore = game->state().bars[0].top;
         bool sawAboutWindow = false;
@@ -286,18 +280,18 @@ private slots:
         action(controlNames::versionCommand)->trigger();
         QVERIFY(sawAboutWindow);
         QVERIFY2(game->state().bars[0].top >= topBefore + 5 * 60, "the bars kept falling");
-        QCOMPARE(sound->calls, (std::vector<std::string>{"music on"}));
+        QCOMPARE(sound->calls(), (std::vector<std::string>{"music on"}));
     }
 
     void endStopsTheMusicAndLeavesTheEventLoop()
     {
         start();
-        sound->calls.clear();
+        sound->clearCalls();
         QEventLoop loop;
         QTimer::singleShot(0, action(controlNames::endCommand), &QAction::trigger);
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
         QCOMPARE(loop.exec(), 0);
-        QCOMPARE(sound->calls, (std::vector<std::string>{"music off"}));
+        QCOMPARE(sound->calls(), (std::vector<std::string>{"music off"}));
         QVERIFY(!timer()->isActive());
     }
 };
