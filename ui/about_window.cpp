@@ -5,6 +5,7 @@
 #include "nolu_version.h"
 #include "pictures.h"
 #include "text_label.h"
+#include "twips.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,9 +18,6 @@
 #include <QRect>
 
 namespace {
-
-// Placed by the client area's top-left corner, not centred on the game window.
-constexpr QRect kClientArea(156, 129, 298, 125);
 
 QFont gothic(double points, bool bold = false)
 {
@@ -50,7 +48,7 @@ QLabel* iconBox(QWidget* parent, const QPixmap& icon)
 {
     auto* box = new QLabel(parent);
     box->setObjectName(controlNames::about::icon);
-    box->setGeometry(8, 8, 36, 36); // the 32 px icon inside a 2 px sunken frame
+    box->setGeometry(pixelRect(layout::about::icon));
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -74,21 +72,22 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
     setObjectName(controlNames::about::window);
     setModal(true);
     setWindowIcon(QIcon(pictures::icon));
-    setFixedSize(kClientArea.size());
-    setGeometry(kClientArea);
+    // Not centred on the game window: placed where the layout says.
+    setFixedSize(pixelSize(layout::about::clientArea));
+    setGeometry(pixelRect(layout::about::clientArea));
 
     // Created bottommost first, so each control covers those made before it.
     // The stand-in gothic sets half-width kana a little wider than the face this
     // window was laid out for; narrowed by 3 % the version keeps to one line.
     QFont versionFont = gothic(14.25);
     versionFont.setStretch(97);
-    lblVersion_ = magentaLabel(this, controlNames::about::version, QRect(8, 56, 115, 23), versionFont);
-    lblTitle_ = magentaLabel(this, controlNames::about::title, QRect(48, 8, 75, 32), gothic(21.75, true));
-    magentaLabel(this, controlNames::about::credit, QRect(8, 88, 161, 25), gothic(14.25))
+    lblVersion_ = magentaLabel(this, controlNames::about::version, pixelRect(layout::about::version), versionFont);
+    lblTitle_ = magentaLabel(this, controlNames::about::title, pixelRect(layout::about::title), gothic(21.75, true));
+    magentaLabel(this, controlNames::about::credit, pixelRect(layout::about::credit), gothic(14.25))
         ->setText(QStringLiteral("Nolu 開発ﾁｰﾑ"));
     auto* cmdSysInfo =
-        button(this, controlNames::about::sysInfoButton, QStringLiteral("ｼｽﾃﾑ情報(&S)..."), QRect(200, 56, 92, 23));
-    auto* cmdOK = button(this, controlNames::about::okButton, QStringLiteral("OK"), QRect(200, 16, 92, 23));
+        button(this, controlNames::about::sysInfoButton, QStringLiteral("ｼｽﾃﾑ情報(&S)..."), pixelRect(layout::about::sysInfoButton));
+    auto* cmdOK = button(this, controlNames::about::okButton, QStringLiteral("OK"), pixelRect(layout::about::okButton));
     cmdOK->setDefault(true);
     auto* picIcon = iconBox(this, QPixmap(pictures::icon));
 

@@ -2,6 +2,7 @@
 #include "control_names.h"
 #include "fake_disk.h"
 #include "fake_registry.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -133,7 +134,7 @@ private slots:
             shown = modal;
             QCOMPARE(modal->objectName(), controlNames::about::window);
             QCOMPARE(modal->parentWidget(), &owner_);
-            QCOMPARE(modal->geometry(), QRect(156, 129, 298, 125));
+            QCOMPARE(modal->geometry(), pixelRect(layout::about::clientArea));
             modal->findChild<QPushButton*>(controlNames::about::okButton)->click();
         });
         showAboutWindow(&owner_, services());

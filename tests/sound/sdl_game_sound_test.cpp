@@ -1,5 +1,7 @@
 // The five players against the real SDL2_mixer, mixing into SDL's dummy
 // driver: what the tests read is what would reach the speakers.
+#include "control_names.h"
+#include "lane.h"
 #include "mix_recorder.h"
 #include "sdl_game_sound.h"
 #include "test_sounds.h"
@@ -24,6 +26,15 @@ constexpr std::size_t kBuffer = 256;
 int mixedLevel(int level) { return level * kLaneVolume / 128; }
 
 std::size_t framesIn(double seconds) { return static_cast<std::size_t>(seconds * TestSounds::kRate); }
+
+// The players' names in the window design: internal, they mean nothing to a player.
+std::vector<std::string> playerNames()
+{
+    std::vector<std::string> names{controlNames::musicPlayer};
+    for (int lane = 0; lane < kLaneCount; ++lane)
+        names.push_back(controlNames::lanePlayer(lane));
+    return names;
+}
 
 bool quiet(const MixRecorder::Samples& samples, std::size_t from, std::size_t to)
 {
@@ -235,7 +246,8 @@ TEST(SdlGameSoundUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOper
                     word.replace(at, 5, files.dir().string());
                 EXPECT_NE(line.find(word), std::string::npos) << line;
             }
-            EXPECT_EQ(line.find("med"), std::string::npos) << "internal player names mean nothing to a player: " << line;
+            for (const std::string& name : playerNames())
+                EXPECT_EQ(line.find(name), std::string::npos) << "an internal player name: " << line;
         }
         EXPECT_FALSE(std::getline(said, line)) << "unexpected: " << line;
     }
