@@ -1,9 +1,8 @@
 // The real game window (offscreen) under a monkey: a fixed-seed stream of
-// key-downs, clicks, drags over the F target, START and VERSION, with ticks
+// key-downs, clicks, drags held on the F target, START and VERSION, with ticks
 // of Timer1 in between. Whatever it does, the window must keep showing what
 // the rules hold, and END must never be reached by accident.
 #include "control_names.h"
-#include "f_target.h"
 #include "fonts.h"
 #include "recorded_game.h"
 #include "twips.h"
@@ -11,7 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -37,6 +36,16 @@ const Qt::Key kKeys[] = {
 };
 const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
                                             Qt::ControlModifier, Qt::ShiftModifier | Qt::ControlModifier};
+
+// The offscreen platform cannot grab the pointer and says so at every drag on
+// the F target; the grab itself is checked on a real X display. Other
+// messages go on to the test's log.
+QtMessageHandler testLog = nullptr;
+void dropGrabWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != QLatin1String("This plugin does not support grabbing the mouse"))
+        testLog(type, context, message);
+}
 
 } // namespace
 
@@ -84,34 +93,33 @@ class WindowMonkeyTest : public QObject {
     }
     void click()
     {
-        // Not the left button on the F target: that starts a real drag, which waits for the mouse.
         static const char* const targets[] = {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS, controlNames::playField, controlNames::pointsCounter, controlNames::fTargetOuterDisc, controlNames::fTarget};
         QWidget* target = find(targets[pick(std::size(targets))]);
-        const Qt::MouseButton button = target->objectName() == controlNames::fTarget || pick(8) == 0 ? Qt::RightButton : Qt::LeftButton;
+        const Qt::MouseButton button = pick(8) == 0 ? Qt::RightButton : Qt::LeftButton;
         QTest::mouseClick(target, button, Qt::NoModifier, QPoint(pick(target->width()), pick(target->height())));
     }
+    // The pointer events the F target receives while it holds the pointer:
+    // anywhere around it, on it or off it.
+    void pointerOnFTarget(QEvent::Type type, Qt::MouseButtons held)
+    {
+        QWidget* target = find(controlNames::fTarget);
+        const QPointF at(pick(3 * target->width()) - target->width(), pick(3 * target->height()) - target->height());
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+    // A drag held on the F target while moves, keys and ticks come.
     void dragOverFTarget()
     {
-        QMimeData data;
-        // Now and then a drag from elsewhere, which the target must ignore.
-        data.setData(pick(6) ? FTarget::dragFormat : QStringLiteral("text/plain"), "x");
-        QWidget* target = find(controlNames::fTarget);
-        const QPoint at(pick(target->width()), pick(target->height()));
-        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        for (int moves = pick(4); moves > 0; --moves) {
-            QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &move);
+        pointerOnFTarget(QEvent::MouseButtonPress, Qt::LeftButton);
+        for (int moves = pick(5); moves > 0; --moves) {
+            pointerOnFTarget(QEvent::MouseMove, Qt::LeftButton);
             if (pick(3) == 0)
                 tick();
+            if (pick(3) == 0)
+                pressKey();
         }
-        if (pick(2)) {
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(target, &leave);
-        } else {
-            QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &drop);
-        }
+        pointerOnFTarget(QEvent::MouseButtonRelease, Qt::NoButton);
     }
     void openAndCloseVersionWindow()
     {
@@ -158,6 +166,7 @@ class WindowMonkeyTest : public QObject {
 private slots:
     void initTestCase()
     {
+        testLog = qInstallMessageHandler(dropGrabWarnings);
         connect(find<QAction>(controlNames::endCommand), &QAction::triggered, this, [this] { ++ends; });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -1,5 +1,4 @@
 #include "control_names.h"
-#include "f_target.h"
 #include "fonts.h"
 #include "layout.h"
 #include "recorded_game.h"
@@ -7,11 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -62,19 +63,42 @@ class GameWindowTest : public QObject {
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
-    void dragOverFTarget()
+    // Pointer input goes to the window, which routes it as a real pointer's.
+    QWindow* windowHandle() const { return window->windowHandle(); }
+    QPoint inWindow(const char* name, QPoint at) const { return find(name)->mapTo(window, at); }
+    QPoint fTargetMiddle() const { return inWindow(controlNames::fTarget, find(controlNames::fTarget)->rect().center()); }
+    void stillPressOnFTarget()
     {
-        QMimeData data;
-        data.setData(FTarget::dragFormat, {});
-        QWidget* target = find(controlNames::fTarget);
-        const QPoint middle = target->rect().center();
-        QDragEnterEvent enter(middle, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(middle, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &move);
-        QDropEvent drop(middle, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &drop);
+        QTest::mousePress(windowHandle(), Qt::LeftButton, Qt::NoModifier, fTargetMiddle());
+        QTest::mouseRelease(windowHandle(), Qt::LeftButton, Qt::NoModifier, fTargetMiddle());
     }
+    // Plays GESTURES on the F target, one letter each: p/r press/release the
+    // primary button, P/R the secondary; i moves the pointer over the target,
+    // o onto the play field beside it. Presses go to the target, releases to
+    // wherever the pointer is, and each move goes to another pixel.
+    void gestureOnFTarget(const QString& gestures)
+    {
+        const QPoint over = fTargetMiddle();
+        const QPoint off = inWindow(controlNames::playField, find(controlNames::playField)->rect().center());
+        QPoint pointer = over;
+        int moves = 0;
+        const auto moveTo = [&](QPoint to) {
+            pointer = to + QPoint(++moves % 2 * 3, 0);
+            QTest::mouseMove(windowHandle(), pointer);
+        };
+        for (QChar gesture : gestures) {
+            switch (gesture.toLatin1()) {
+            case 'p': QTest::mousePress(windowHandle(), Qt::LeftButton, Qt::NoModifier, pointer = over); break;
+            case 'r': QTest::mouseRelease(windowHandle(), Qt::LeftButton, Qt::NoModifier, pointer); break;
+            case 'P': QTest::mousePress(windowHandle(), Qt::RightButton, Qt::NoModifier, pointer = over); break;
+            case 'R': QTest::mouseRelease(windowHandle(), Qt::RightButton, Qt::NoModifier, pointer); break;
+            case 'i': moveTo(over); break;
+            case 'o': moveTo(off); break;
+            default: QFAIL("unknown gesture");
+            }
+        }
+    }
+    QWidget* fTarget() const { return find(controlNames::fTarget); }
 
 private slots:
     void init()
@@ -167,7 +191,7 @@ private slots:
         QTest::newRow("button A") << 4 << 0;
         QTest::newRow("button S") << 5 << 1;
         QTest::newRow("button D") << 6 << 2;
-        QTest::newRow("F target drag") << 7 << 3;
+        QTest::newRow("F target press") << 7 << 3;
     }
     void everyInputPathJudgesItsLane()
     {
@@ -181,7 +205,7 @@ private slots:
             [this] { QTest::mouseClick(find(controlNames::buttonA), Qt::LeftButton); },
             [this] { QTest::mouseClick(find(controlNames::buttonS), Qt::LeftButton); },
             [this] { QTest::mouseClick(find(controlNames::buttonD), Qt::LeftButton); },
-            [this] { dragOverFTarget(); },
+            [this] { stillPressOnFTarget(); },
         };
         const std::function<void()>& press = paths[path];
 
@@ -201,6 +225,69 @@ private slots:
         QVERIFY(find(controlNames::gameOver)->isVisible());
         sound->clearCalls();
         press();
+        QVERIFY(sound->calls().empty());
+    }
+
+    // A press held on the F target is a drag from it: the drag entering the
+    // target, each move over it and the drag leaving it press lane F once;
+    // moves elsewhere and the release do nothing.
+    void fTargetDragPressesOncePerPassOverIt_data()
+    {
+        QTest::addColumn<QString>("gestures");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("a still press") << "pr" << 1;
+        QTest::newRow("moves over the target") << "piiir" << 4;
+        QTest::newRow("leaving") << "por" << 2;
+        QTest::newRow("moves elsewhere") << "poooor" << 2;
+        QTest::newRow("leaving and coming back") << "poiior" << 5;
+        QTest::newRow("moves after the release") << "priii" << 1;
+        QTest::newRow("the secondary button") << "PiiR" << 0;
+    }
+    void fTargetDragPressesOncePerPassOverIt()
+    {
+        QFETCH(QString, gestures);
+        QFETCH(int, presses);
+        startAndReachWindow();
+        gestureOnFTarget(gestures);
+        QCOMPARE(sound->calls(), std::vector<std::string>(presses, "lane 3"));
+        tick();
+        QCOMPARE(caption(controlNames::pointsCounter), QString::number(100 * presses));
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    }
+
+    // Holding F does not hold up the game: keys, shortcuts and ticks go on,
+    // and the pointer shows the drag until the release.
+    void gameGoesOnWhileFIsHeld()
+    {
+        startAndReachWindow();
+        gestureOnFTarget(QStringLiteral("p"));
+        QCOMPARE(QWidget::mouseGrabber(), fTarget());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        pressKey(Qt::Key_A);
+        pressKey(Qt::Key_D);
+        tick();
+        QCOMPARE(caption(controlNames::pointsCounter), QStringLiteral("300"));
+        pressKey(Qt::Key_F2);
+        QCOMPARE(sound->calls(), (std::vector<std::string>{"lane 3", "lane 0", "lane 2", "music on"}));
+        gestureOnFTarget(QStringLiteral("r"));
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // The end of a game disables the target under a held drag: the drag ends
+    // with it, and a disabled target starts none.
+    void disabledFTargetHoldsNoDrag()
+    {
+        start();
+        gestureOnFTarget(QStringLiteral("p"));
+        tick(400);
+        QVERIFY(!fTarget()->isEnabled());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        sound->clearCalls();
+        gestureOnFTarget(QStringLiteral("rpir"));
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
         QVERIFY(sound->calls().empty());
     }
 

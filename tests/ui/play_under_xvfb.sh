@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game on a virtual X display with real X input: START with F2,
-# a drag held on the F target, the letter keys; checks the screen's pixels.
+# a drag held on the F target while keys are pressed, a still press on it, the
+# letter keys; checks the screen's pixels.
 # Usage: play_under_xvfb.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
 set -euo pipefail
 
@@ -42,25 +43,96 @@ points_shown_differ_from_open() {
   [[ "$(points_sum "$1")" != "$points_at_open" ]]
 }
 
-# Hold a drag on the F target and keep moving over it until lane F's bar passes and scores.
-fx=$((left + f_target_centre_x)); fy=$((top + f_target_centre_y))
-drag_a_little() {
-  local step
-  for step in 1 2 3 4 5 6; do
-    xdotool mousemove "$((fx + step % 2 * 4))" "$fy"
-  done
-  points_shown_differ_from_open dragged
+points_shown_as_at_open() { ! points_shown_differ_from_open restarted; }
+start_a_game() {
+  xdotool key F2
+  wait_until "$wait_limit" points_shown_as_at_open || fail "START did not clear the points within $wait_limit s"
 }
-xdotool mousemove --sync "$fx" "$fy" mousedown 1
-wait_until "$wait_limit" drag_a_little || fail "the drag on the F target scored nothing in $wait_limit s"
-xdotool mouseup 1
-echo "ok: the drag on the F target scored"
+game_over_shows() {
+  convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" +repage \
+    -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
+}
+
+# Screenshots are taken one after another, and each takes longer than a tick
+# (20 ms) and longer than a bar stays in the judgement window (3 ticks): the
+# second of two shows every press made before the first, and one press per
+# screenshot can find a given bar in the window only once.
+
+# Presses the primary button on the F target and holds it; sets held_points
+# to the points counter once the press itself has been judged.
+# (No --sync: xdotool waits its full timeout for a move to where the pointer
+# already is. The server handles the move before the press in any case.)
+hold_f() {
+  xdotool mousemove "$fx" "$fy" mousedown 1
+  shoot held
+  shoot held
+  held_points=$(points_sum held)
+}
+
+# With F held, runs PRESS... once a screenshot until the points change; a lost
+# game is started again and F pressed anew. Fails after twice the wait limit.
+scores_while_f_is_held() {
+  local deadline=$((SECONDS + 2 * wait_limit))
+  start_a_game
+  hold_f
+  while ((SECONDS < deadline)); do
+    "$@"
+    shoot held
+    if [[ "$(points_sum held)" != "$held_points" ]]; then
+      xdotool mouseup 1
+      return 0
+    fi
+    if game_over_shows held; then
+      xdotool mouseup 1
+      start_a_game
+      hold_f
+    fi
+  done
+  xdotool mouseup 1
+  fail "with F held, $* scored nothing in $((2 * wait_limit)) s"
+}
+
+# Holding a drag on the F target holds up neither the drag's own moves nor
+# the keys of the other lanes.
+fx=$((left + f_target_centre_x)); fy=$((top + f_target_centre_y))
+small_moves_on_f() { xdotool mousemove "$((fx + 3))" "$fy" mousemove "$fx" "$fy"; }
+scores_while_f_is_held small_moves_on_f
+echo "ok: small moves of a drag held on F scored"
+scores_while_f_is_held xdotool key --delay 15 a a a a
+echo "ok: key A scored while F was held"
+scores_while_f_is_held xdotool key --delay 15 d d d d
+echo "ok: key D scored while F was held"
+
+# The first score of a fresh game, as the checksum of the points counter:
+# runs PRESS... once a screenshot until the counter leaves 0. A lost game is
+# started again.
+first_score_of_a_game() {
+  local deadline=$((SECONDS + 2 * wait_limit))
+  start_a_game
+  while ((SECONDS < deadline)); do
+    "$@"
+    if points_shown_differ_from_open first-score; then
+      points_sum first-score
+      return 0
+    fi
+    if game_over_shows first-score; then start_a_game; fi
+  done
+  fail "no press of $* scored in $((2 * wait_limit)) s"
+}
+still_press_on_f() { xdotool mousedown 1 mouseup 1; }
+
+# One press of key F scores 100; a still press on the F target must score the same.
+xdotool mousemove --sync 1 1
+after_key_f=$(first_score_of_a_game xdotool key f)
+xdotool mousemove --sync "$fx" "$fy"
+after_still_press=$(first_score_of_a_game still_press_on_f)
+[[ "$after_still_press" == "$after_key_f" ]] ||
+  fail "a still press on F showed other points than one key F (see first-score.png)"
+echo "ok: a still press on the F target scored as one key F"
 
 # A fresh game shows no points again; then the letter keys, hammered while the
 # bars of every lane pass the window, score.
-xdotool key F2
-points_shown_as_at_open() { ! points_shown_differ_from_open restarted; }
-wait_until "$wait_limit" points_shown_as_at_open || fail "START did not clear the points within $wait_limit s"
+start_a_game
 hammer_the_letter_keys() {
   xdotool key --delay 10 a s d a s d a s d a s d
   points_shown_differ_from_open keyed

@@ -1,6 +1,7 @@
 // Prints the game window's layout as shell assignments, in pixels of the
 // client area, for the scripts that check the real game on a virtual display:
 //   eval "$(window_layout_for_shell)"
+#include "game_state.h"
 #include "layout.h"
 
 #include <cstdio>
@@ -41,5 +42,13 @@ int main()
     for (int lane = 0; lane < 4; ++lane)
         std::printf(lane ? " %d" : "%d", inClient(layout::lines[layout::guideLine(lane)]).x);
     std::printf(")\njudgement_line_y=%d\n", inClient(layout::lines[layout::judgementLine]).y);
+
+    // A bar keeps its lane's left edge whatever it shows; a HIT badge spans badge_width from there.
+    std::printf("badge_x=(");
+    for (int lane = 0; lane < kLaneCount; ++lane)
+        std::printf(lane ? " %d" : "%d", layout::fieldInnerArea.x + layout::pixels(GameState{}.bars[lane].left));
+    std::printf(")\nbadge_width=%d\n", layout::hitBadge.inPixels().width);
+    const layout::PixelBox gameOver = layout::gameOver.inPixels();
+    printBox("game_over", {gameOver.x + layout::fieldInnerArea.x, gameOver.y + layout::fieldInnerArea.y, gameOver.width, gameOver.height});
     return 0;
 }
