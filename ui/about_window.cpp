@@ -21,8 +21,7 @@ namespace {
 
 QFont gothic(double points, bool bold = false)
 {
-    QFont font(fonts::gothicProportional);
-    font.setPointSizeF(points);
+    QFont font = fonts::sized(fonts::gothicProportional, points);
     font.setBold(bold);
     return font;
 }

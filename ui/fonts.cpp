@@ -13,3 +13,10 @@ void fonts::installSubstitutes()
     QFont::insertSubstitutions(reishoProportional, brush);
     QFont::insertSubstitutions(gothicProportional, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
 }
+
+QFont fonts::sized(const QString& face, qreal points)
+{
+    QFont font(face);
+    font.setPointSizeF(points);
+    return font;
+}

@@ -49,9 +49,11 @@ private:
 // A counter: right-aligned digits in the button-text colour on white, in a sunken border.
 QLabel* makeCounter(const char* name, QRect box, QWidget* parent)
 {
-    QLabel* counter = makeTextLabel(name, QStringLiteral("0"), QFont(fonts::reisho, 15.75), box, parent);
+    QLabel* counter = makeTextLabel(name, QStringLiteral("0"), fonts::sized(fonts::reisho, 15.75), box, parent);
     counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
     counter->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // A framed label would indent its text by half an "x"; the digits sit right against the border.
+    counter->setIndent(0);
     counter->setAutoFillBackground(true);
     QPalette palette = counter->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -118,9 +120,9 @@ void GameWindow::buildControls(QWidget* surface)
     points_ = makeCounter(controlNames::pointsCounter, pixelRect(layout::pointsCounter), surface);
     misses_ = makeCounter(controlNames::missCounter, pixelRect(layout::missCounter), surface);
     QLabel* missCaption =
-        makeTextLabel(controlNames::missCaption, QStringLiteral("MISS"), QFont(fonts::reisho, 14.25), pixelRect(layout::missCaption), surface);
+        makeTextLabel(controlNames::missCaption, QStringLiteral("MISS"), fonts::sized(fonts::reisho, 14.25), pixelRect(layout::missCaption), surface);
     setTextColour(missCaption, Qt::red);
-    QLabel* pointsCaption = makeTextLabel(controlNames::pointsCaption, QStringLiteral("POINTS"), QFont(fonts::reishoProportional, 14.25),
+    QLabel* pointsCaption = makeTextLabel(controlNames::pointsCaption, QStringLiteral("POINTS"), fonts::sized(fonts::reishoProportional, 14.25),
                                       pixelRect(layout::pointsCaption), surface);
     setTextColour(pointsCaption, Qt::white);
 
@@ -131,7 +133,7 @@ void GameWindow::buildControls(QWidget* surface)
     innerDisc->setObjectName(controlNames::fTargetInnerDisc);
     innerDisc->setGeometry(pixelRect(layout::fTargetInnerDisc));
 
-    const QFont captionFont(fonts::reisho, 21.75);
+    const QFont captionFont = fonts::sized(fonts::reisho, 21.75);
     fTarget_ = new FTarget(surface);
     fTarget_->setObjectName(controlNames::fTarget);
     fTarget_->setText(QStringLiteral(" F"));

@@ -64,13 +64,13 @@ PlayField::PlayField(QWidget* parent)
     bars_[2] = makeBar(2, area);
     makeImage(controlNames::hitBadge, hitBadge_, layout::hitBadge, area);
     makeImage(controlNames::missBadge, missBadge_, layout::missBadge, area);
-    gameOver_ = makeColouredText(controlNames::gameOver, QStringLiteral("GAME OVER"), QColor(0, 255, 0), QFont(fonts::gothicProportional, 24),
+    gameOver_ = makeColouredText(controlNames::gameOver, QStringLiteral("GAME OVER"), QColor(0, 255, 0), fonts::sized(fonts::gothicProportional, 24),
                          pixelRect(layout::gameOver), area);
     bars_[kSpareBar] = makeBar(kSpareBar, area);
     lines_[4] = makeLine(4, QColor(0, 255, 0), area);
-    title_ = makeColouredText(controlNames::title, QStringLiteral("Nolu"), QColor(0, 255, 0), QFont(fonts::reisho, 48),
+    title_ = makeColouredText(controlNames::title, QStringLiteral("Nolu"), QColor(0, 255, 0), fonts::sized(fonts::reisho, 48),
                       pixelRect(layout::title), area);
-    credit_ = makeColouredText(controlNames::credit, QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0), QFont(fonts::reisho, 12),
+    credit_ = makeColouredText(controlNames::credit, QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0), fonts::sized(fonts::reisho, 12),
                        pixelRect(layout::credit), area);
     bars_[3] = makeBar(3, area);
 

@@ -1,3 +1,4 @@
+#include "about_window.h"
 #include "control_names.h"
 #include "fonts.h"
 #include "layout.h"
@@ -17,6 +18,9 @@
 
 #include <functional>
 #include <memory>
+
+// The blank a digit "0" of the counters' face leaves on its right, at most.
+constexpr int kMostDigitBearing = 2;
 
 // The real game window over a recording sound: every arming height is 0, so
 // the four bars fall level and reach the judgement window together.
@@ -162,6 +166,57 @@ private slots:
             const QFontMetrics metrics(QFont(use.standIn, 14));
             for (QChar c : use.texts)
                 QVERIFY2(metrics.inFont(c), qPrintable(use.standIn + QStringLiteral(" lacks ") + c));
+        }
+    }
+
+    // Every text is set in its face at its exact size, quarter points included.
+    void textsHaveTheirFacesAtExactSizes()
+    {
+        frmAbout about(window, recorded->parts.sysInfo);
+        const struct {
+            QWidget* control;
+            QString face;
+            qreal points;
+        } uses[] = {
+            {find(controlNames::pointsCounter), fonts::reisho, 15.75},
+            {find(controlNames::missCounter), fonts::reisho, 15.75},
+            {find(controlNames::missCaption), fonts::reisho, 14.25},
+            {find(controlNames::pointsCaption), fonts::reishoProportional, 14.25},
+            {find(controlNames::buttonA), fonts::reisho, 21.75},
+            {find(controlNames::buttonS), fonts::reisho, 21.75},
+            {find(controlNames::buttonD), fonts::reisho, 21.75},
+            {find(controlNames::fTarget), fonts::reisho, 21.75},
+            {find(controlNames::title), fonts::reisho, 48},
+            {find(controlNames::credit), fonts::reisho, 12},
+            {find(controlNames::gameOver), fonts::gothicProportional, 24},
+            {about.findChild<QLabel*>(controlNames::about::title), fonts::gothicProportional, 21.75},
+            {about.findChild<QLabel*>(controlNames::about::version), fonts::gothicProportional, 14.25},
+            {about.findChild<QLabel*>(controlNames::about::credit), fonts::gothicProportional, 14.25},
+        };
+        for (const auto& use : uses) {
+            QVERIFY(use.control);
+            const QFont font = use.control->font();
+            QVERIFY2(font.family() == use.face && font.pointSizeF() == use.points,
+                     qPrintable(QStringLiteral("%1: %2 %3 pt").arg(use.control->objectName(), font.family()).arg(font.pointSizeF())));
+        }
+    }
+
+    // The counters' digits end at the inner edge of their border, as far right
+    // as the last digit's own shape allows.
+    void countersSitFlushRight()
+    {
+        for (const char* name : {controlNames::pointsCounter, controlNames::missCounter}) {
+            auto* counter = find<QLabel>(name);
+            const QImage image = counter->grab().toImage();
+            const int innerRight = counter->width() - counter->frameWidth() - 1;
+            int inkRight = -1;
+            for (int x = counter->frameWidth(); x <= innerRight; ++x)
+                for (int y = counter->frameWidth(); y < counter->height() - counter->frameWidth(); ++y)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        inkRight = x;
+            QVERIFY2(inkRight >= 0, name);
+            QVERIFY2(innerRight - inkRight <= kMostDigitBearing,
+                     qPrintable(QStringLiteral("%1: the digits end %2 px in from the border").arg(name).arg(innerRight - inkRight)));
         }
     }
 
