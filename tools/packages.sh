@@ -3,11 +3,11 @@
 NOLU_BUILD_PACKAGES=(
   build-essential cmake pkg-config git ca-certificates
   qt6-base-dev qt6-base-dev-tools
-  libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  libsdl2-mixer-dev libfluidsynth-dev libxcb1-dev timgm6mb-soundfont
   fontconfig fonts-ipafont-gothic fonts-aoyagi-kouzan-t
 )
 NOLU_TEST_PACKAGES=(
   googletest libgtest-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream man-db
 )

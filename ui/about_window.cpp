@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "nolu_version.h"
 #include "pictures.h"
+#include "taskbar.h"
 #include "text_label.h"
 #include "twips.h"
 
@@ -99,6 +100,7 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { starter_.StartSysInfo(); });
 
     load();
+    keepOutOfTaskBar(this);
 }
 
 void frmAbout::load()

@@ -8,6 +8,7 @@
 #include "picture_button.h"
 #include "pictures.h"
 #include "play_field.h"
+#include "taskbar.h"
 #include "text_label.h"
 #include "twips.h"
 
@@ -92,6 +93,7 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
 
     showGame();
     field_->setFocus();
+    keepOutOfTaskBar(this);
 }
 
 void GameWindow::buildMenus()

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Under a window manager (openbox), neither the game window nor the version
+# window is in the task bar: both carry the skip-taskbar state, and each keeps
+# its own kind (a normal window, a dialog).
+# Usage: stays_out_of_task_bar.sh GAME_EXECUTABLE [SCREENSHOT_DIR]
+set -euo pipefail
+
+game=$1
+shots=${2:-}
+
+# shellcheck source-path=SCRIPTDIR/..
+# shellcheck source=virtual_display.sh
+source "$(dirname "$0")/../virtual_display.sh"
+require_tools
+for tool in openbox xprop; do
+  command -v "$tool" >/dev/null || fail "missing tool: $tool"
+done
+start_virtual_display
+
+# The window manager announces itself on the root window once it manages the screen.
+openbox --sm-disable >/dev/null 2>&1 &
+window_manager_pid=$!
+trap 'kill "$window_manager_pid" 2>/dev/null || true; end_game_and_display' EXIT
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until "$wait_limit" window_manager_runs || fail "openbox did not take the screen within $wait_limit s"
+
+unset QT_QPA_PLATFORM
+start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
+# Framed by the window manager, the window lies elsewhere than the helpers
+# expect; only its X properties matter here.
+window=
+wait_until "$wait_limit" game_window_shown_or_game_gone || fail_with_game_log "the game window was not shown within $wait_limit s"
+[[ -n "$window" ]] || fail_with_game_log "the game ended before it showed its window"
+game_window=$window
+
+# Prints what X holds of property PROPERTY of window ID.
+property() { xprop -id "$1" "$2"; }
+check_window() {
+  local what=$1 id=$2 kind=$3 state type
+  state=$(property "$id" _NET_WM_STATE)
+  type=$(property "$id" _NET_WM_WINDOW_TYPE)
+  echo "$what: $state"
+  echo "$what: $type"
+  [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "the $what is shown in the task bar"
+  [[ $type == *"= $kind"* ]] || fail "the $what is not a window of type $kind"
+}
+check_window "game window" "$game_window" _NET_WM_WINDOW_TYPE_NORMAL
+
+# HELP(&H) > VERSION from the keyboard: Alt+H opens the menu on its only command.
+xdotool windowactivate --sync "$game_window" 2>/dev/null
+xdotool key alt+h
+xdotool key Return
+# The version window is the game's other viewable window.
+version_window_shown() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$game_pid" --name . 2>/dev/null); do
+    if [[ $id != "$game_window" && "$(xdotool getwindowname "$id" 2>/dev/null)" == *"ﾊﾞｰｼﾞｮﾝ情報" ]]; then
+      version_window=$id
+      return 0
+    fi
+  done
+  return 1
+}
+wait_until "$wait_limit" version_window_shown || fail_with_game_log "the version window did not open within $wait_limit s"
+shoot version
+check_window "version window" "$version_window" _NET_WM_WINDOW_TYPE_DIALOG
+
+xdotool key Escape
+kill -0 "$game_pid" 2>/dev/null || fail_with_game_log "the game died"
+echo "ok: neither window is in the task bar"
