@@ -26,8 +26,8 @@ AudioDevice::AudioDevice()
         return;
     }
     Mix_QuerySpec(&rate_, nullptr, nullptr);
-    Mix_AllocateChannels(kMusicChannel + 1);
-    Mix_ReserveChannels(kMusicChannel + 1);
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kChannels);
 }
 
 AudioDevice::~AudioDevice()

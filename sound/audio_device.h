@@ -6,10 +6,15 @@
 // object lives. A failed open is kept, not thrown: the game plays on silently.
 class AudioDevice {
 public:
-    // Every sound has a reserved mixer channel: lane i plays on channel i,
-    // the music on the channel after them.
-    static constexpr int kLaneChannels = 4;
-    static constexpr int kMusicChannel = kLaneChannels;
+    // Every sound has a pair of reserved mixer channels, so that a restart
+    // can fade the old start out on one while the new one plays on the
+    // other: lane i plays on channels 2i and 2i+1, the music on the pair
+    // after the lanes.
+    static constexpr int kLanes = 4;
+    static constexpr int kChannelsPerSound = 2;
+    static constexpr int kMusicChannel = kLanes * kChannelsPerSound;
+    static constexpr int kChannels = kMusicChannel + kChannelsPerSound;
+    static constexpr int firstChannelOfLane(int lane) { return lane * kChannelsPerSound; }
 
     AudioDevice();
     ~AudioDevice();

@@ -3,18 +3,13 @@
 #include <SDL.h>
 
 BackgroundGameSound::BackgroundGameSound(Loader load)
-    : worker_([this, load = std::move(load)] { this->load(load); })
+    : worker_([this, load = std::move(load)](std::stop_token stop) { this->load(load, stop); })
 {
 }
 
-BackgroundGameSound::~BackgroundGameSound()
+void BackgroundGameSound::load(const Loader& loader, std::stop_token stop)
 {
-    worker_.join();
-}
-
-void BackgroundGameSound::load(const Loader& loader)
-{
-    auto sound = loader();
+    auto sound = loader(stop);
     SDL_TLSCleanup();  // SDL keeps an error buffer per thread: free it as this one ends
     std::lock_guard lock(mutex_);
     sound_ = std::move(sound);

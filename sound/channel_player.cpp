@@ -1,19 +1,27 @@
 #include "channel_player.h"
 
-ChannelPlayer::ChannelPlayer(MixChunk chunk, int channel, int volume)
+#include "quick_fade.h"
+
+ChannelPlayer::ChannelPlayer(MixChunk chunk, int firstChannel, int volume)
     : chunk_(std::move(chunk))
-    , channel_(channel)
+    , firstChannel_(firstChannel)
 {
     Mix_VolumeChunk(chunk_.get(), volume);
 }
 
 void ChannelPlayer::restart()
 {
-    // Playing on a channel that is sounding cuts it off first.
-    Mix_PlayChannel(channel_, chunk_.get(), 0);
+    stop();
+    turn_ = 1 - turn_;
+    // This channel's last start has faded by now; a fade still registered
+    // from a stop must not touch the new start.
+    Mix_HaltChannel(channel());
+    Mix_UnregisterAllEffects(channel());
+    Mix_PlayChannel(channel(), chunk_.get(), 0);
 }
 
 void ChannelPlayer::stop()
 {
-    Mix_HaltChannel(channel_);
+    if (Mix_Playing(channel()))
+        fadeOutQuickly(channel());
 }

@@ -2,19 +2,25 @@
 
 #include "mix_chunk.h"
 
-// One sound on its own reserved mixer channel, so a restart cuts only this
-// sound and no other sound can take its channel. Every call is a few
-// instructions under the mixer's lock: safe on a tick or a key-down.
+// One sound on a pair of reserved mixer channels of its own, so a restart
+// touches only this sound and no other sound can take its channels. A
+// restart fades the sounding start out on one channel while the new start
+// plays on the other: no click. Every call is a few instructions under the
+// mixer's lock: safe on a tick or a key-down.
 class ChannelPlayer {
 public:
-    ChannelPlayer(MixChunk chunk, int channel, int volume);
+    // Plays on `firstChannel` and the channel after it, in turn.
+    ChannelPlayer(MixChunk chunk, int firstChannel, int volume);
 
-    // Cuts the sound if it is playing and plays it from its beginning.
+    // Fades the sound out if it is playing and plays it from its beginning.
     void restart();
-    // Silences the sound; the next restart plays it from its beginning.
+    // Fades the sound out; the next restart plays it from its beginning.
     void stop();
 
 private:
+    int channel() const { return firstChannel_ + turn_; }
+
     MixChunk chunk_;
-    int channel_;
+    int firstChannel_;
+    int turn_ = 0;
 };

@@ -17,16 +17,16 @@ std::string laneFile(int lane) { return "kou" + std::to_string(lane + 1) + ".wav
 
 } // namespace
 
-SdlGameSound::SdlGameSound(const SoundDirs& searchDirs, std::ostream& log)
+SdlGameSound::SdlGameSound(const SoundDirs& searchDirs, std::ostream& log, std::stop_token stop)
 {
     if (!device_.isOpen()) {
         log << "Nolu: no sound: " << device_.failure() << '\n';
         return;
     }
     SilenceReport silent;
-    for (int lane = 0; lane < AudioDevice::kLaneChannels; ++lane) {
+    for (int lane = 0; lane < AudioDevice::kLanes; ++lane) {
         try {
-            lanes_[lane].emplace(decodeWave(readSoundFile(laneFile(lane), searchDirs)), lane,
+            lanes_[lane].emplace(decodeWave(readSoundFile(laneFile(lane), searchDirs)), AudioDevice::firstChannelOfLane(lane),
                                  mixVolumeFromCentibels(kLaneVolume));
         } catch (const SoundUnavailable& why) {
             silent.add(laneFile(lane), why.what());
@@ -35,8 +35,8 @@ SdlGameSound::SdlGameSound(const SoundDirs& searchDirs, std::ostream& log)
     try {
         // The music's volume goes into the rendering: the channel plays it at full.
         const double gain = mixVolumeFromCentibels(kMusicVolume) / double(MIX_MAX_VOLUME);
-        music_.emplace(renderTune(readSoundFile(kTuneFile, searchDirs), device_.rate(), gain),
-                       AudioDevice::kMusicChannel, MIX_MAX_VOLUME);
+        if (auto tune = renderTune(readSoundFile(kTuneFile, searchDirs), device_.rate(), gain, stop))
+            music_.emplace(std::move(tune), AudioDevice::kMusicChannel, MIX_MAX_VOLUME);
     } catch (const SoundUnavailable& why) {
         silent.add(kTuneFile, why.what());
     }

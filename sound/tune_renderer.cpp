@@ -83,7 +83,7 @@ void renderBlock(fluid_synth_t* synth, Pcm& pcm)
     fluid_synth_write_s16(synth, kBlockFrames, block, 0, kChannels, block, 1, kChannels);
 }
 
-MixChunk synthesise(const std::vector<unsigned char>& midi, int rate, double gain)
+MixChunk synthesise(const std::vector<unsigned char>& midi, int rate, double gain, const std::stop_token& stop)
 {
     if (midi.size() < 4 || std::memcmp(midi.data(), "MThd", 4) != 0)
         throw SoundUnavailable("not a MIDI tune the game can play");
@@ -110,32 +110,35 @@ MixChunk synthesise(const std::vector<unsigned char>& midi, int rate, double gai
         fluid_player_play(player.get()) != FLUID_OK)
         throw SoundUnavailable("not a MIDI tune the game can play");
 
+    const auto going = [&stop] { return !stop.stop_requested(); };
     Pcm pcm;
-    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING)
+    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING && going())
         renderBlock(synth.get(), pcm);
     // Notes still ringing after the last event fade out; the reverb follows them.
     const int tailBlocks = static_cast<int>(kLongestTailSeconds * rate / kBlockFrames);
-    for (int block = 0; block < tailBlocks && fluid_synth_get_active_voice_count(synth.get()) > 0; ++block)
+    for (int block = 0; block < tailBlocks && fluid_synth_get_active_voice_count(synth.get()) > 0 && going(); ++block)
         renderBlock(synth.get(), pcm);
-    for (int block = 0; block < rate / 2 / kBlockFrames; ++block)
+    for (int block = 0; block < rate / 2 / kBlockFrames && going(); ++block)
         renderBlock(synth.get(), pcm);
+    if (!going())
+        return MixChunk();
     pcm.trimSilentEnd(kAudibleStep);
     return pcm.release();
 }
 
 } // namespace
 
-MixChunk renderTune(const std::vector<unsigned char>& midi, int rate, double gain)
+MixChunk renderTune(const std::vector<unsigned char>& midi, int rate, double gain, std::stop_token stop)
 {
 #if defined(__GLIBC__)
     // Big blocks (the SoundFont's samples, the music) straight from the
     // system, and the synthesiser's scratch memory handed back once it is
     // freed: a worker thread's heap would otherwise keep both resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    auto chunk = synthesise(midi, rate, gain);
+    auto chunk = synthesise(midi, rate, gain, stop);
     malloc_trim(0);
     return chunk;
 #else
-    return synthesise(midi, rate, gain);
+    return synthesise(midi, rate, gain, stop);
 #endif
 }

@@ -2,6 +2,7 @@
 
 #include "mix_chunk.h"
 
+#include <stop_token>
 #include <vector>
 
 // The Debian package that brings the SoundFont the tune is played with.
@@ -13,5 +14,7 @@ inline constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // reverb tails included. The synthesiser and its SoundFont are freed before
 // this returns, so nothing synthesises while the game runs. Takes a good
 // part of a second for a minute of music: call it off the window's thread.
+// Gives up between two blocks once `stop` is asked for and returns no chunk:
+// a player who quits meanwhile does not wait for the music.
 // Throws SoundUnavailable if the SoundFont is missing or the bytes are no tune.
-MixChunk renderTune(const std::vector<unsigned char>& midi, int rate, double gain);
+MixChunk renderTune(const std::vector<unsigned char>& midi, int rate, double gain, std::stop_token stop = {});

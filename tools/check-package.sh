@@ -47,6 +47,9 @@ step "start"
 # shellcheck source=tests/virtual_display.sh
 source tests/virtual_display.sh
 require_tools
+# Where the window's controls lie, from the same table the game is built from.
+c++ -std=c++20 -I design -I game tests/ui/window_layout_for_shell.cpp -o build-deb/window_layout_for_shell
+load_window_layout build-deb/window_layout_for_shell
 start_virtual_display
 work=$(mktemp -d)
 trap 'end_game_and_display; rm -rf "$work"' EXIT

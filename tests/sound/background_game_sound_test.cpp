@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ class GatedLoad {
 public:
     BackgroundGameSound::Loader loader()
     {
-        return [this] {
+        return [this](std::stop_token) {
             open_.get_future().wait();
             auto sound = std::make_unique<Forwarding>(calls);
             return std::unique_ptr<GameSound>(std::move(sound));
@@ -69,11 +71,28 @@ TEST(BackgroundGameSound, WhatWasAskedBeforeLoadingIsSettledOnceLoaded)
 
 TEST(BackgroundGameSound, AFailedLoadLeavesEveryCallHarmless)
 {
-    BackgroundGameSound sound([] { return std::unique_ptr<GameSound>(); });
+    BackgroundGameSound sound([](std::stop_token) { return std::unique_ptr<GameSound>(); });
     sound.waitUntilLoaded();
     sound.startMusic();
     sound.restartLane(2);
     sound.stopMusic();
+}
+
+TEST(BackgroundGameSound, QuittingWhileItLoadsAsksTheLoadingToStopInsteadOfWaitingForIt)
+{
+    bool askedToStop = false;
+    {
+        // A loading that would never end on its own, like a long render.
+        BackgroundGameSound sound([&askedToStop](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any never;
+            std::unique_lock lock(mutex);
+            askedToStop = never.wait(lock, stop, [] { return false; }) || stop.stop_requested();
+            return std::unique_ptr<GameSound>();
+        });
+        sound.startMusic();
+    }
+    EXPECT_TRUE(askedToStop);
 }
 
 } // namespace

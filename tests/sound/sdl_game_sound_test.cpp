@@ -3,6 +3,7 @@
 #include "control_names.h"
 #include "lane.h"
 #include "mix_recorder.h"
+#include "quick_fade.h"
 #include "sdl_game_sound.h"
 #include "test_sounds.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <stop_token>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,7 +98,10 @@ protected:
     // audio lock.
     bool waitMusicEnded(std::size_t noLaterThan)
     {
-        while (Mix_Playing(AudioDevice::kMusicChannel)) {
+        const auto musicPlaying = [] {
+            return Mix_Playing(AudioDevice::kMusicChannel) || Mix_Playing(AudioDevice::kMusicChannel + 1);
+        };
+        while (musicPlaying()) {
             if (!recorder_->waitForFrames(recorder_->frames() + kBuffer) || recorder_->frames() > noLaterThan)
                 return false;
         }
@@ -123,16 +128,28 @@ TEST_F(SdlGameSoundTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVol
         EXPECT_LE(started - called, 2 * kBuffer);
         EXPECT_EQ(waitSamplesUpTo(started)[started], head);
 
-        // Once the sound is well under way, a restart cuts it and starts over.
+        // Once the sound is well under way, a restart starts it over and fades
+        // the cut-off part out: the mix rises by the whole head level at once
+        // (a plain cut would drop the old part as the new one starts) and then
+        // sinks by no more than a fade's step per frame.
         ASSERT_TRUE(recorder_->waitUntil([&](const auto& samples) { return samples.back() == tail; }));
         const auto again = recorder_->frames();
         sound_->restartLane(lane);
-        const auto samples = waitSamplesUpTo(again + 2 * kBuffer);
-        const auto restarted = std::find_if(samples.begin() + static_cast<std::ptrdiff_t>(again), samples.end(),
-            [&](int sample) { return sample != tail; });
-        ASSERT_NE(restarted, samples.end());
-        EXPECT_LE(static_cast<std::size_t>(restarted - samples.begin()) - again, 2 * kBuffer);
-        EXPECT_EQ(*restarted, head);
+        const std::size_t fade = quickFadeFrames(TestSounds::kRate);
+        const int fadeStep = tail / static_cast<int>(fade) + 2;
+        const auto faded = waitSamplesUpTo(again + 3 * kBuffer + fade);
+        const auto from = faded.begin() + static_cast<std::ptrdiff_t>(again);
+        const auto restarted = std::find_if(from, faded.end(), [&](int sample) { return sample >= head; });
+        ASSERT_NE(restarted, faded.end());
+        const auto startFrame = static_cast<std::size_t>(restarted - faded.begin());
+        EXPECT_LE(startFrame - again, 2 * kBuffer);
+        EXPECT_GE(*restarted - *(restarted - 1), head - fadeStep) << "the cut-off part stopped dead";
+        for (std::size_t frame = again + 1; frame <= startFrame + kBuffer + fade; ++frame) {
+            if (frame != startFrame) {
+                ASSERT_GE(faded[frame] - faded[frame - 1], -fadeStep) << "a click " << frame - again << " frames in";
+            }
+        }
+        EXPECT_EQ(faded[startFrame + kBuffer + fade], head);
 
         ASSERT_TRUE(recorder_->waitUntil([](const auto& samples) { return samples.back() == 0; }));
     }
@@ -186,16 +203,37 @@ TEST_F(SdlGameSoundTest, StartDuringTheMusicGoesBackToTheBeginning)
     EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
 }
 
-TEST_F(SdlGameSoundTest, StopMusicSilencesItAtOnce)
+TEST_F(SdlGameSoundTest, StopMusicSilencesItWithinAFewMilliseconds)
 {
     const auto called = recorder_->frames();
     sound_->startMusic();
     waitAudible(called);
 
+    // The next buffer fades it out: no click, and no longer than that.
     const auto stopped = recorder_->frames();
     sound_->stopMusic();
     const auto samples = waitSamplesUpTo(stopped + framesIn(0.5));
-    EXPECT_TRUE(quiet(samples, stopped, samples.size()));
+    EXPECT_TRUE(quiet(samples, stopped + kBuffer + quickFadeFrames(TestSounds::kRate), samples.size()));
+}
+
+TEST(SdlGameSoundStopped, QuittingWhileItLoadsLeavesTheMusicOutWithoutAWord)
+{
+    AudioDriver driver("dummy");
+    TestSounds files;
+    std::stop_source quitting;
+    quitting.request_stop();
+
+    std::ostringstream log;
+    SdlGameSound sound({files.dir()}, log, quitting.get_token());
+    EXPECT_EQ(log.str(), "");
+
+    MixRecorder recorder;
+    ASSERT_TRUE(recorder.waitForFrames(kBuffer));
+    const auto called = recorder.frames();
+    sound.startMusic();
+    ASSERT_TRUE(recorder.waitForFrames(called + framesIn(0.5)));
+    const auto samples = recorder.samples();
+    EXPECT_TRUE(quiet(samples, called, samples.size()));
 }
 
 struct UnavailableCase {
