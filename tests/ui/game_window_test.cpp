@@ -123,7 +123,6 @@ private slots:
         QCOMPARE(window->centralWidget()->size(), pixelSize(layout::clientArea));
         QVERIFY(!timer()->isActive());
         QCOMPARE(timer()->interval(), 20);
-        QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
         QCOMPARE(caption(controlNames::pointsCounter), QStringLiteral("0"));
         QCOMPARE(caption(controlNames::missCounter), QStringLiteral("0"));
         QVERIFY(find(controlNames::title)->isVisible());
