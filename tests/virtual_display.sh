@@ -30,6 +30,12 @@ load_window_layout() {
   local assignments
   assignments=$("$1") || fail "the layout tool $1 failed"
   eval "$assignments"
+  # Where the checks look: halfway down the field every guide line shows, and
+  # on the judgement line between lane A's and lane S's badges nothing covers it.
+  # shellcheck disable=SC2034,SC2154 # read by the scripts that source this
+  field_middle_y=$((field_y + field_height / 2))
+  # shellcheck disable=SC2034,SC2154
+  between_badges_x=$(((badge_x[0] + badge_width + badge_x[1]) / 2))
 }
 
 fail() {

@@ -52,7 +52,7 @@ for entry in "${cases[@]}"; do
   start_game "$work/log" env $environment "$program"
   wait_for_game_window
   xdotool windowfocus --sync "$window" key F2
-  wait_for_colour "$name: START shows lane A's red guide" started "${guide_x[0]}" 150 1 1 "255,0,0"
+  wait_for_colour "$name: START shows lane A's red guide" started "${guide_x[0]}" "$field_middle_y" 1 1 "255,0,0"
   # END, after every key before it, closes the game normally.
   xdotool key a s d f F2 a s d f F3
   wait_until "$wait_limit" game_ended || fail_with_game_log "$name: END did not close the game within $wait_limit s"

@@ -25,9 +25,9 @@ points_sum() { box_sum "$1" "$points_counter_x" "$points_counter_y" "$points_cou
 points_at_open=$(points_sum opened)
 
 xdotool key F2
-wait_for_colour "lane A's guide is red" started "${guide_x[0]}" 150 1 1 "255,0,0"
-wait_for_colour "lane S's guide is yellow" started "${guide_x[1]}" 150 1 1 "255,255,0"
-wait_for_colour "the judgement line is magenta" started 60 "$judgement_line_y" 1 1 "255,0,255"
+wait_for_colour "lane A's guide is red" started "${guide_x[0]}" "$field_middle_y" 1 1 "255,0,0"
+wait_for_colour "lane S's guide is yellow" started "${guide_x[1]}" "$field_middle_y" 1 1 "255,255,0"
+wait_for_colour "the judgement line is magenta" started "$between_badges_x" "$judgement_line_y" 1 1 "255,0,255"
 
 # A fresh cyan bar comes down into the field.
 cyan_bar_shows() {
