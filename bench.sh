@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, build-bench/) and prints one table of the
 # game's figures beside their targets. Benchmarks report; they never fail.
-# Takes about three minutes: two 30 s tick-cadence runs and two 30 s footprint runs.
+# Takes about five minutes: two 30 s tick-cadence runs, a 57 s game for the mixing
+# callback and two 30 s footprint runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 build=build-bench
