@@ -26,8 +26,8 @@ SdlGameSound::SdlGameSound(const SoundDirs& searchDirs, std::ostream& log, std::
     SilenceReport silent;
     for (int lane = 0; lane < AudioDevice::kLanes; ++lane) {
         try {
-            lanes_[lane].emplace(decodeWave(readSoundFile(laneFile(lane), searchDirs)), AudioDevice::firstChannelOfLane(lane),
-                                 mixVolumeFromCentibels(kLaneVolume));
+            lanes_[lane].emplace(decodeWave(readSoundFile(laneFile(lane), searchDirs)),
+                                 AudioDevice::firstChannelOfLane(lane), mixVolumeFromCentibels(kLaneVolume));
         } catch (const SoundUnavailable& why) {
             silent.add(laneFile(lane), why.what());
         }

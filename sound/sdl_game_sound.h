@@ -11,7 +11,7 @@
 #include <stop_token>
 
 // The game's sounds on SDL2_mixer: a hit sound per lane and the music, each
-// on its own reserved channel. Opens the audio device, reads every file and
+// on its own pair of reserved channels. Opens the audio device, reads every file and
 // renders the music when built (well under a second: build it off the
 // window's thread), closes the device when destroyed. What cannot be had (no
 // device, no file, no SoundFont) costs one line per cause on `log` and is silent.

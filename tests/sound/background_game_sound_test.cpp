@@ -87,7 +87,8 @@ TEST(BackgroundGameSound, QuittingWhileItLoadsAsksTheLoadingToStopInsteadOfWaiti
             std::mutex mutex;
             std::condition_variable_any never;
             std::unique_lock lock(mutex);
-            askedToStop = never.wait(lock, stop, [] { return false; }) || stop.stop_requested();
+            never.wait(lock, stop, [] { return false; });
+            askedToStop = stop.stop_requested();
             return std::unique_ptr<GameSound>();
         });
         sound.startMusic();
