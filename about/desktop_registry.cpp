@@ -23,12 +23,12 @@ const std::vector<std::string>& defaultSysInfoPrograms()
 }
 
 DesktopRegistry::DesktopRegistry(std::vector<std::string> candidates, FileTest& files)
-    : candidates_(std::move(candidates)), files_(files)
+    : candidates_(std::move(candidates))
+    , files_(files)
 {
 }
 
-long DesktopRegistry::openKey(std::uint32_t root, const std::string& path, std::uint32_t access,
-                              RegistryKey& key)
+long DesktopRegistry::openKey(std::uint32_t root, const std::string& path, std::uint32_t access, RegistryKey& key)
 {
     if (root != kLocalMachine || path != kToolPathKey)
         return kRegNotFound;
@@ -38,9 +38,8 @@ long DesktopRegistry::openKey(std::uint32_t root, const std::string& path, std::
     return kRegSuccess;
 }
 
-long DesktopRegistry::queryValue(RegistryKey key, const std::string& valueName,
-                                 std::uint32_t& type, std::span<char> buffer,
-                                 std::uint32_t& stored)
+long DesktopRegistry::queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                                 std::span<char> buffer, std::uint32_t& stored)
 {
     if (key != kToolPathKeyHandle || valueName != kToolPathValue)
         return kRegNotFound;

@@ -16,10 +16,9 @@ class DesktopRegistry : public Registry {
 public:
     DesktopRegistry(std::vector<std::string> candidates, FileTest& files);
 
-    long openKey(std::uint32_t root, const std::string& path, std::uint32_t access,
-                 RegistryKey& key) override;
-    long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
-                    std::span<char> buffer, std::uint32_t& stored) override;
+    long openKey(std::uint32_t root, const std::string& path, std::uint32_t access, RegistryKey& key) override;
+    long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type, std::span<char> buffer,
+                    std::uint32_t& stored) override;
     long closeKey(RegistryKey key) override;
 
 private:

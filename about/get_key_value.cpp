@@ -17,8 +17,8 @@ std::string numberText(const char* bytes, std::uint32_t size)
 
 } // namespace
 
-bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& KeyName,
-                 const std::string& SubKeyRef, std::string& KeyVal)
+bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
+                 std::string& KeyVal)
 {
     // Read access is all we need; asking for more fails for ordinary accounts.
     RegistryKey key = 0;

@@ -19,7 +19,10 @@ std::unique_ptr<Registry> machineRegistry([[maybe_unused]] FileTest& files)
 
 } // namespace
 
-MachineSysInfo::MachineSysInfo() : registry_(machineRegistry(files_)) {}
+MachineSysInfo::MachineSysInfo()
+    : registry_(machineRegistry(files_))
+{
+}
 
 SysInfoServices MachineSysInfo::services()
 {

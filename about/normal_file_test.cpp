@@ -11,8 +11,7 @@ bool NormalFileTest::isNormalFile(const std::string& path)
 {
 #ifdef _WIN32
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    constexpr DWORD notNormal =
-        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    constexpr DWORD notNormal = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & notNormal) == 0;
 #else
     std::error_code error;

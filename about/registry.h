@@ -24,11 +24,10 @@ inline constexpr std::uint32_t kRegNumber = 4; // REG_DWORD, little-endian
 class Registry {
 public:
     virtual ~Registry() = default;
-    virtual long openKey(std::uint32_t root, const std::string& path, std::uint32_t access,
-                         RegistryKey& key) = 0;
+    virtual long openKey(std::uint32_t root, const std::string& path, std::uint32_t access, RegistryKey& key) = 0;
     // Copies the value's bytes (text in the system code page) into buffer and
     // sets stored to their count.
-    virtual long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
-                            std::span<char> buffer, std::uint32_t& stored) = 0;
+    virtual long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type, std::span<char> buffer,
+                            std::uint32_t& stored) = 0;
     virtual long closeKey(RegistryKey key) = 0;
 };

@@ -13,7 +13,8 @@ const std::string kUnavailableText = "現時点ではｼｽﾃﾑ情報を使用
 } // namespace
 
 SysInfoStarter::SysInfoStarter(const SysInfoServices& services, OkMessageBox& messageBox)
-    : services_(services), messageBox_(messageBox)
+    : services_(services)
+    , messageBox_(messageBox)
 {
 }
 

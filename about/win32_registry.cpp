@@ -17,8 +17,7 @@ HKEY rootHkey(std::uint32_t root)
 
 } // namespace
 
-long Win32Registry::openKey(std::uint32_t root, const std::string& path, std::uint32_t access,
-                            RegistryKey& key)
+long Win32Registry::openKey(std::uint32_t root, const std::string& path, std::uint32_t access, RegistryKey& key)
 {
     HKEY opened = nullptr;
     const LONG status = RegOpenKeyExA(rootHkey(root), path.c_str(), 0, access, &opened);

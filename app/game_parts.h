@@ -16,7 +16,8 @@
 // after the application object and the font stand-ins.
 struct GameParts {
     GameParts(GameSound& sound, SystemBell& bell, std::function<double()> unitDraw)
-        : heights(std::move(unitDraw)), game(sound, bell, heights)
+        : heights(std::move(unitDraw))
+        , game(sound, bell, heights)
     {
     }
 

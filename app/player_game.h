@@ -12,9 +12,8 @@
 // start-up benchmarks build the same, so they pay for what the player's
 // start-up pays for.
 struct PlayerGame {
-    BackgroundGameSound sound{[](std::stop_token stop) {
-        return std::make_unique<SdlGameSound>(defaultSoundDirs(), std::cerr, stop);
-    }};
+    BackgroundGameSound sound{
+        [](std::stop_token stop) { return std::make_unique<SdlGameSound>(defaultSoundDirs(), std::cerr, stop); }};
     DesktopBell bell;
     UnitRandom unit{UnitRandom::freshSeed()};
     GameParts parts{sound, bell, [this] { return unit(); }};

@@ -9,7 +9,10 @@
 #include <QMainWindow>
 #include <QTimer>
 
-Autoplayer::Autoplayer(QMainWindow& window, const Game& game) : QObject(&window), window_(window), game_(game)
+Autoplayer::Autoplayer(QMainWindow& window, const Game& game)
+    : QObject(&window)
+    , window_(window)
+    , game_(game)
 {
     // Connected after the window's own slot, so it runs once the tick is done and shown.
     auto* timer = window.findChild<QTimer*>(controlNames::tickTimer);

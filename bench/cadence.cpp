@@ -59,8 +59,9 @@ int main(int argc, char* argv[])
     const std::string when = busy ? "other core(s) busy" : "idle";
     const bool rateMet = std::abs(rate - kTargetRate) < 0.05;
     const bool p99Met = std::abs(interval.p99 - kIntervalMs) <= kP99SlackMs;
-    reportRow("Ticks per second, " + when, fixed(rate, 2) + " (" + std::to_string(ticks.size()) + " in " +
-                  fixed(elapsed, 1) + " s)", "50.0", verdict(rateMet));
+    reportRow("Ticks per second, " + when,
+              fixed(rate, 2) + " (" + std::to_string(ticks.size()) + " in " + fixed(elapsed, 1) + " s)", "50.0",
+              verdict(rateMet));
     reportRow("Tick interval median / p99 / max, " + when,
               fixed(interval.median, 2) + " / " + fixed(interval.p99, 2) + " / " + fixed(interval.max, 2) + " ms",
               "p99 within 2 ms of 20 ms", verdict(p99Met));

@@ -14,7 +14,10 @@ extern char** environ;
 
 namespace {
 
-std::filesystem::path ownFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path ownFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 std::map<std::string, std::string> parseValues(const std::string& output)
 {
@@ -50,9 +53,9 @@ ChildRun runSibling(const std::string& program, const std::vector<std::string>& 
 
     ChildRun run;
     pid_t pid = 0;
-    run.spawnedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count();
+    run.spawnedNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);

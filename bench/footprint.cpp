@@ -28,7 +28,10 @@ Usage usageOf(const std::string& subject)
             std::stol(run.values.at("peak_rss_kib"))};
 }
 
-std::string mib(long kib) { return fixed(static_cast<double>(kib) / 1024, 1) + " MiB"; }
+std::string mib(long kib)
+{
+    return fixed(static_cast<double>(kib) / 1024, 1) + " MiB";
+}
 
 } // namespace
 

@@ -19,7 +19,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPresses = 20000;
 constexpr int kTicksToWindow = 132; // from START's lift to a top of 2920 with every height 0
 
-double microseconds(Clock::duration span) { return std::chrono::duration<double, std::micro>(span).count(); }
+double microseconds(Clock::duration span)
+{
+    return std::chrono::duration<double, std::micro>(span).count();
+}
 
 } // namespace
 
@@ -60,9 +63,11 @@ int main(int argc, char* argv[])
     const Summary restart = summarize(toRestart);
     const Summary handled = summarize(toHandled);
     const std::string hits = " (" + std::to_string(toRestart.size()) + " hits)";
-    reportRow("Key-down to restartLane, median / p99" + hits, fixed(restart.median, 1) + " / " + fixed(restart.p99, 1) + " us",
-              "microseconds", verdict(restart.p99 < 1000));
-    reportRow("Key-down to window updated, median / p99", fixed(handled.median, 1) + " / " + fixed(handled.p99, 1) + " us");
+    reportRow("Key-down to restartLane, median / p99" + hits,
+              fixed(restart.median, 1) + " / " + fixed(restart.p99, 1) + " us", "microseconds",
+              verdict(restart.p99 < 1000));
+    reportRow("Key-down to window updated, median / p99",
+              fixed(handled.median, 1) + " / " + fixed(handled.p99, 1) + " us");
     std::printf("key_to_restart_median_us=%.3f\n", restart.median);
     return 0;
 }

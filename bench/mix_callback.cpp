@@ -18,7 +18,7 @@
 namespace {
 
 constexpr auto kGame = std::chrono::seconds(57);
-constexpr auto kBetweenHits = std::chrono::milliseconds(40);  // 25 hits a second, every lane in turn
+constexpr auto kBetweenHits = std::chrono::milliseconds(40); // 25 hits a second, every lane in turn
 
 } // namespace
 
@@ -26,7 +26,7 @@ int main()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlGameSound sound(defaultSoundDirs());
-    MixProbe probe(60 * 44100 / 64);  // room for a minute of the shortest buffers
+    MixProbe probe(60 * 44100 / 64); // room for a minute of the shortest buffers
     if (probe.rate() == 0) {
         reportRow("Mixing callback", "not measured: no audio device");
         return 0;
@@ -45,9 +45,11 @@ int main()
     const std::vector<double> callbacks = probe.finish();
     const Summary took = summarize(callbacks);
     const auto overruns = std::count_if(callbacks.begin(), callbacks.end(), [&](double ms) { return ms > period; });
-    const std::string game = " (" + std::to_string(callbacks.size()) + " callbacks in a 57 s game, tune and hits, other core busy)";
+    const std::string game =
+        " (" + std::to_string(callbacks.size()) + " callbacks in a 57 s game, tune and hits, other core busy)";
     reportRow("Mixing callback p99 / max against its period" + game,
-              fixed(took.p99 * 1000, 0) + " / " + fixed(took.max * 1000, 0) + " us of " + fixed(period * 1000, 0) + " us",
+              fixed(took.p99 * 1000, 0) + " / " + fixed(took.max * 1000, 0) + " us of " + fixed(period * 1000, 0) +
+                  " us",
               "p99 under a tenth of the period", verdict(took.p99 < period / 10));
     reportRow("Mixing callbacks over their period", std::to_string(overruns), "0", verdict(overruns == 0));
     return 0;

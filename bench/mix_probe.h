@@ -40,7 +40,7 @@ private:
 
     int rate_ = 0;
     Clock::time_point started_;
-    std::vector<float> durations_;  // written by the audio thread only, read after the hooks are gone
+    std::vector<float> durations_; // written by the audio thread only, read after the hooks are gone
     std::size_t timed_ = 0;
 
     mutable std::mutex mutex_;

@@ -8,7 +8,10 @@
 
 namespace {
 
-double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+double seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+}
 
 long statusField(const std::string& name)
 {
@@ -33,6 +36,12 @@ double processUsage::cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-long processUsage::residentKiB() { return statusField("VmRSS"); }
+long processUsage::residentKiB()
+{
+    return statusField("VmRSS");
+}
 
-long processUsage::peakResidentKiB() { return statusField("VmHWM"); }
+long processUsage::peakResidentKiB()
+{
+    return statusField("VmHWM");
+}

@@ -9,7 +9,10 @@ void reportRow(const std::string& figure, const std::string& measured, const std
     std::fflush(stdout);
 }
 
-std::string verdict(bool met) { return met ? "met" : "MISSED"; }
+std::string verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
 
 std::string fixed(double value, int decimals)
 {

@@ -47,7 +47,7 @@ bool measureOnce(MixProbe& probe, int index, Act act, std::vector<double>& callM
         return false;
     callMs.push_back(msBetween(called, returned));
     heardMs.push_back(msBetween(called, *heard));
-    Mix_HaltChannel(-1);  // back to silence for the next one
+    Mix_HaltChannel(-1); // back to silence for the next one
     return true;
 }
 
@@ -66,31 +66,36 @@ int main()
     std::vector<double> restartCall;
     std::vector<double> restartHeard;
     for (int restart = 0; restart < kRestarts; ++restart)
-        measureOnce(probe, restart, [&] { sound.restartLane(restart % 4); }, restartCall, restartHeard);
+        measureOnce(
+            probe, restart, [&] { sound.restartLane(restart % 4); }, restartCall, restartHeard);
 
     std::vector<double> startCall;
     std::vector<double> startHeard;
     for (int start = 0; start < kStarts; ++start)
-        measureOnce(probe, start, [&] { sound.startMusic(); }, startCall, startHeard);
+        measureOnce(
+            probe, start, [&] { sound.startMusic(); }, startCall, startHeard);
 
     const double period = probe.periodMs();
-    const std::string buffer = std::to_string(static_cast<int>(period * probe.rate() / 1000 + 0.5)) + "-frame buffers, " +
-                               SDL_GetCurrentAudioDriver() + " driver";
+    const std::string buffer = std::to_string(static_cast<int>(period * probe.rate() / 1000 + 0.5)) +
+        "-frame buffers, " + SDL_GetCurrentAudioDriver() + " driver";
     if (restartHeard.empty() || startHeard.empty()) {
-        reportRow("Lane restart / START to first mixed sample", "not measured: nothing was heard (sound files beside the program?)");
+        reportRow("Lane restart / START to first mixed sample",
+                  "not measured: nothing was heard (sound files beside the program?)");
         return 0;
     }
     const Summary heard = summarize(restartHeard);
     double mean = 0;
     for (const double ms : restartHeard)
         mean += ms / static_cast<double>(restartHeard.size());
-    reportRow("Lane restart to first mixed sample, mean / p99 / worst of " + std::to_string(restartHeard.size()) + " (" + buffer + ")",
-              fixed(mean, 2) + " / " + fixed(heard.p99, 2) + " / " + fixed(heard.max, 2) + " ms", "worst <= " + fixed(kTargetRestartMs, 0) + " ms",
-              verdict(heard.max <= kTargetRestartMs));
+    reportRow("Lane restart to first mixed sample, mean / p99 / worst of " + std::to_string(restartHeard.size()) +
+                  " (" + buffer + ")",
+              fixed(mean, 2) + " / " + fixed(heard.p99, 2) + " / " + fixed(heard.max, 2) + " ms",
+              "worst <= " + fixed(kTargetRestartMs, 0) + " ms", verdict(heard.max <= kTargetRestartMs));
     const Summary call = summarize(startCall);
     const Summary first = summarize(startHeard);
-    reportRow("START: startMusic() call, worst of " + std::to_string(startCall.size()), fixed(call.max * 1000, 0) + " us",
-              "<= " + fixed(kTargetStartCallMs, 0) + " ms", verdict(call.max <= kTargetStartCallMs));
+    reportRow("START: startMusic() call, worst of " + std::to_string(startCall.size()),
+              fixed(call.max * 1000, 0) + " us", "<= " + fixed(kTargetStartCallMs, 0) + " ms",
+              verdict(call.max <= kTargetStartCallMs));
     reportRow("START to the tune's first mixed sample, worst of " + std::to_string(startHeard.size()),
               fixed(first.max, 2) + " ms", "<= one buffer (" + fixed(period, 1) + " ms)", verdict(first.max <= period));
     std::printf("sound_restart_mean_ms=%.3f\n", mean);

@@ -9,7 +9,10 @@
 // The game wired as the player's, over a recording sound with a fixed seed:
 // what the in-process benchmarks drive. Build it after the application object.
 struct WindowFixture : RecordedGame {
-    WindowFixture() : RecordedGame(20240601) {}
+    WindowFixture()
+        : RecordedGame(20240601)
+    {
+    }
 
     GameWindow& window = parts.window;
     Game& game = parts.game;

@@ -48,24 +48,33 @@ inline constexpr char hitBadge[] = "hit";
 inline constexpr char missBadge[] = "miss";
 
 // Bar image 0..4: bars 0..3 fall in lanes 0..3, bar 4 is the spare.
-inline std::string bar(int index) { return "ber(" + std::to_string(index) + ")"; }
+inline std::string bar(int index)
+{
+    return "ber(" + std::to_string(index) + ")";
+}
 
 // Line 0..4, numbered as in layout::lines.
-inline std::string line(int index) { return "Line1(" + std::to_string(index) + ")"; }
+inline std::string line(int index)
+{
+    return "Line1(" + std::to_string(index) + ")";
+}
 
 // The sound players: one per lane 0..3, and the music.
-inline std::string lanePlayer(int lane) { return "med(" + std::to_string(lane) + ")"; }
+inline std::string lanePlayer(int lane)
+{
+    return "med(" + std::to_string(lane) + ")";
+}
 inline constexpr char musicPlayer[] = "med2";
 
 // The version window.
 namespace about {
-inline constexpr char window[] = "frmAbout";
-inline constexpr char okButton[] = "cmdOK";
-inline constexpr char sysInfoButton[] = "cmdSysInfo";
-inline constexpr char icon[] = "picIcon";
-inline constexpr char title[] = "lblTitle";
-inline constexpr char version[] = "lblVersion";
-inline constexpr char credit[] = "Label1";
+    inline constexpr char window[] = "frmAbout";
+    inline constexpr char okButton[] = "cmdOK";
+    inline constexpr char sysInfoButton[] = "cmdSysInfo";
+    inline constexpr char icon[] = "picIcon";
+    inline constexpr char title[] = "lblTitle";
+    inline constexpr char version[] = "lblVersion";
+    inline constexpr char credit[] = "Label1";
 } // namespace about
 
 } // namespace controlNames

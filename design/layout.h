@@ -84,18 +84,21 @@ inline constexpr Line lines[] = {
     {480, 0, 480, 4920}, {1080, 0, 1080, 4920}, {1680, 0, 1680, 4920}, {3000, 3000, 0, 3000}, {2180, 0, 2180, 4920},
 };
 inline constexpr int judgementLine = 3;
-constexpr int guideLine(int lane) { return lane < judgementLine ? lane : judgementLine + 1; }
+constexpr int guideLine(int lane)
+{
+    return lane < judgementLine ? lane : judgementLine + 1;
+}
 
 // The version window, placed on the screen by its client area's top-left
 // corner; its controls lie in that client area.
 namespace about {
-inline constexpr Box clientArea{2340, 1935, 4470, 1875};
-inline constexpr Box icon{120, 120, 540, 540}; // the 32 px icon inside a 2 px sunken frame
-inline constexpr Box okButton{3000, 240, 1380, 345};
-inline constexpr Box sysInfoButton{3000, 840, 1380, 345};
-inline constexpr Box credit{120, 1320, 2415, 375};
-inline constexpr Box title{720, 120, 1125, 480};
-inline constexpr Box version{120, 840, 1725, 345};
+    inline constexpr Box clientArea{2340, 1935, 4470, 1875};
+    inline constexpr Box icon{120, 120, 540, 540}; // the 32 px icon inside a 2 px sunken frame
+    inline constexpr Box okButton{3000, 240, 1380, 345};
+    inline constexpr Box sysInfoButton{3000, 840, 1380, 345};
+    inline constexpr Box credit{120, 1320, 2415, 375};
+    inline constexpr Box title{720, 120, 1125, 480};
+    inline constexpr Box version{120, 840, 1725, 345};
 } // namespace about
 
 } // namespace layout

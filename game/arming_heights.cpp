@@ -3,9 +3,15 @@
 #include <cmath>
 #include <utility>
 
-ArmingHeights::ArmingHeights(std::function<double()> unitDraw) : unitDraw_(std::move(unitDraw)) {}
+ArmingHeights::ArmingHeights(std::function<double()> unitDraw)
+    : unitDraw_(std::move(unitDraw))
+{
+}
 
-int ArmingHeights::next() { return heightFor(unitDraw_()); }
+int ArmingHeights::next()
+{
+    return heightFor(unitDraw_());
+}
 
 int ArmingHeights::heightFor(double r)
 {

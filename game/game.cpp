@@ -1,7 +1,9 @@
 #include "game.h"
 
 Game::Game(GameSound& sound, SystemBell& bell, ArmingHeights& heights)
-    : sound_(sound), bell_(bell), heights_(heights)
+    : sound_(sound)
+    , bell_(bell)
+    , heights_(heights)
 {
     // The window opens on the design state: GAME OVER hidden, counters at zero, lanes clear.
 }
@@ -34,7 +36,10 @@ void Game::newGame()
     sound_.startMusic();
 }
 
-void Game::end() { sound_.stopMusic(); }
+void Game::end()
+{
+    sound_.stopMusic();
+}
 
 void Game::tick()
 {

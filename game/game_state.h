@@ -11,10 +11,10 @@ inline constexpr int kRearmBelow = 3800;     // a bar whose top passes this has 
 inline constexpr int kMissBelow = 3100;      // an unjudged bar whose top passes this is missed
 inline constexpr int kJudgeMinInPlay = 2900; // the judgement window during a game, both ends exclusive
 inline constexpr int kJudgeMaxInPlay = 3100;
-inline constexpr int kStartLift = 5000;      // START lifts the armed bars this far above their arming height
+inline constexpr int kStartLift = 5000; // START lifts the armed bars this far above their arming height
 inline constexpr int kPointsPerHit = 100;
 inline constexpr int kMissesToLose = 10;
-inline constexpr int kSpareBar = 4;          // ber(4): never shown, never moved
+inline constexpr int kSpareBar = 4; // ber(4): never shown, never moved
 
 // Everything one game shows and remembers. The window draws it after every
 // event; only the rules change it.
@@ -43,10 +43,10 @@ struct GameState {
     int missesShown = 0;
 
     bool ticking = false;
-    bool linesVisible = false;      // the four lane guides and the judgement line
+    bool linesVisible = false; // the four lane guides and the judgement line
     bool gameOverVisible = false;
     bool titleVisible = true;
     bool creditVisible = true;
-    bool fTargetEnabled = false;    // doubles as the keyboard's "game running" gate
-    bool buttonsEnabled = true;     // the A, S and D buttons
+    bool fTargetEnabled = false; // doubles as the keyboard's "game running" gate
+    bool buttonsEnabled = true;  // the A, S and D buttons
 };

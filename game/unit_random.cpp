@@ -2,7 +2,10 @@
 
 #include <chrono>
 
-UnitRandom::UnitRandom(std::uint64_t seed) : engine_(seed) {}
+UnitRandom::UnitRandom(std::uint64_t seed)
+    : engine_(seed)
+{
+}
 
 std::uint64_t UnitRandom::freshSeed()
 {

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kRate = 44100;        // the rate of the hit sounds: no resampling
-constexpr int kBufferFrames = 256;  // about 6 ms: hits follow the key closely
+constexpr int kRate = 44100;       // the rate of the hit sounds: no resampling
+constexpr int kBufferFrames = 256; // about 6 ms: hits follow the key closely
 
 } // namespace
 
@@ -35,5 +35,5 @@ AudioDevice::~AudioDevice()
     if (isOpen())
         Mix_CloseAudio();
     Mix_Quit();
-    SDL_Quit();  // the game uses SDL for sound only; this also drops the hint set above
+    SDL_Quit(); // the game uses SDL for sound only; this also drops the hint set above
 }

@@ -10,7 +10,7 @@ BackgroundGameSound::BackgroundGameSound(Loader load)
 void BackgroundGameSound::load(const Loader& loader, std::stop_token stop)
 {
     auto sound = loader(stop);
-    SDL_TLSCleanup();  // SDL keeps an error buffer per thread: free it as this one ends
+    SDL_TLSCleanup(); // SDL keeps an error buffer per thread: free it as this one ends
     std::lock_guard lock(mutex_);
     sound_ = std::move(sound);
     if (sound_ && musicWanted_)

@@ -38,7 +38,7 @@ private:
     std::mutex mutex_;
     std::condition_variable loadedChanged_;
     bool loaded_ = false;
-    std::unique_ptr<GameSound> sound_;  // null until loaded, or if the loader failed
-    bool musicWanted_ = false;          // START came before the sound was there
-    std::jthread worker_;               // last: starts once the members above exist, stops first
+    std::unique_ptr<GameSound> sound_; // null until loaded, or if the loader failed
+    bool musicWanted_ = false;         // START came before the sound was there
+    std::jthread worker_;              // last: starts once the members above exist, stops first
 };

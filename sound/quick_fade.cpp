@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kHaltAfterMs = 30;  // the fade is long over; a few buffers to spare
+constexpr int kHaltAfterMs = 30; // the fade is long over; a few buffers to spare
 
 struct Fade {
     int total;
@@ -30,11 +30,17 @@ void fadeSamples(int /*channel*/, void* stream, int bytes, void* state)
     }
 }
 
-void freeFade(int /*channel*/, void* state) { delete static_cast<Fade*>(state); }
+void freeFade(int /*channel*/, void* state)
+{
+    delete static_cast<Fade*>(state);
+}
 
 } // namespace
 
-int quickFadeFrames(int rate) { return std::max(rate * 3 / 1000, 1); }
+int quickFadeFrames(int rate)
+{
+    return std::max(rate * 3 / 1000, 1);
+}
 
 void fadeOutQuickly(int channel)
 {

@@ -9,11 +9,14 @@
 
 namespace {
 
-constexpr int kLaneVolume = -480;   // centibels
+constexpr int kLaneVolume = -480; // centibels
 constexpr int kMusicVolume = -600;
 const std::string kTuneFile = "play1.mid";
 
-std::string laneFile(int lane) { return "kou" + std::to_string(lane + 1) + ".wav"; }
+std::string laneFile(int lane)
+{
+    return "kou" + std::to_string(lane + 1) + ".wav";
+}
 
 } // namespace
 

@@ -27,7 +27,7 @@ public:
     void restartLane(int lane) override;
 
 private:
-    AudioDevice device_;  // first in, last out: the players need it open
+    AudioDevice device_; // first in, last out: the players need it open
     std::array<std::optional<ChannelPlayer>, AudioDevice::kLanes> lanes_;
     std::optional<ChannelPlayer> music_;
 };

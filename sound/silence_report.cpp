@@ -4,7 +4,8 @@
 
 void SilenceReport::add(const std::string& fileName, const std::string& why)
 {
-    const auto same = std::find_if(causes_.begin(), causes_.end(), [&](const auto& cause) { return cause.first == why; });
+    const auto same =
+        std::find_if(causes_.begin(), causes_.end(), [&](const auto& cause) { return cause.first == why; });
     if (same == causes_.end())
         causes_.emplace_back(why, fileName);
     else

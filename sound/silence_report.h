@@ -14,5 +14,5 @@ public:
     void write(std::ostream& out) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> causes_;  // why, the files it silences
+    std::vector<std::pair<std::string, std::string>> causes_; // why, the files it silences
 };

@@ -22,10 +22,9 @@ namespace {
 constexpr int kChannels = 2;
 constexpr int kBlockFrames = 4096;
 constexpr double kLongestTailSeconds = 5;
-constexpr int kAudibleStep = 4;  // about -78 dBFS
+constexpr int kAudibleStep = 4; // about -78 dBFS
 
-template <auto deleter>
-struct Deleter {
+template <auto deleter> struct Deleter {
     void operator()(auto* pointer) const { deleter(pointer); }
 };
 using Settings = std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>>;
@@ -55,7 +54,8 @@ public:
         while (frames_ > 0 && std::abs(samples_[frames_ * kChannels - 1]) < below &&
                std::abs(samples_[frames_ * kChannels - 2]) < below)
             --frames_;
-        if (auto* shrunk = static_cast<std::int16_t*>(SDL_realloc(samples_, std::max<std::size_t>(frames_, 1) * kChannels * sizeof(std::int16_t))))
+        if (auto* shrunk = static_cast<std::int16_t*>(
+                SDL_realloc(samples_, std::max<std::size_t>(frames_, 1) * kChannels * sizeof(std::int16_t))))
             samples_ = shrunk;
     }
 
@@ -64,7 +64,7 @@ public:
         auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
         if (!chunk)
             throw SoundUnavailable("not enough memory for the music");
-        chunk->allocated = 1;  // Mix_FreeChunk frees the samples too
+        chunk->allocated = 1; // Mix_FreeChunk frees the samples too
         chunk->abuf = reinterpret_cast<Uint8*>(samples_);
         chunk->alen = static_cast<Uint32>(frames_ * kChannels * sizeof(std::int16_t));
         chunk->volume = MIX_MAX_VOLUME;

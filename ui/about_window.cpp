@@ -62,12 +62,12 @@ QLabel* iconBox(QWidget* parent, const QPixmap& icon)
 } // namespace
 
 frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint),
-      background_(pictures::aboutBackground),
-      messageBox_(this),
-      starter_(services, messageBox_)
+    : QDialog(owner,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , background_(pictures::aboutBackground)
+    , messageBox_(this)
+    , starter_(services, messageBox_)
 {
     setObjectName(controlNames::about::window);
     setModal(true);
@@ -85,8 +85,8 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
     lblTitle_ = magentaLabel(this, controlNames::about::title, pixelRect(layout::about::title), gothic(21.75, true));
     magentaLabel(this, controlNames::about::credit, pixelRect(layout::about::credit), gothic(14.25))
         ->setText(QStringLiteral("Nolu 開発ﾁｰﾑ"));
-    auto* cmdSysInfo =
-        button(this, controlNames::about::sysInfoButton, QStringLiteral("ｼｽﾃﾑ情報(&S)..."), pixelRect(layout::about::sysInfoButton));
+    auto* cmdSysInfo = button(this, controlNames::about::sysInfoButton, QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
+                              pixelRect(layout::about::sysInfoButton));
     auto* cmdOK = button(this, controlNames::about::okButton, QStringLiteral("OK"), pixelRect(layout::about::okButton));
     cmdOK->setDefault(true);
     auto* picIcon = iconBox(this, QPixmap(pictures::icon));
@@ -106,10 +106,8 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
 void frmAbout::load()
 {
     setWindowTitle(QString::fromUtf8(kProgramTitle) + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
-    lblVersion_->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
-                             .arg(kVersionMajor)
-                             .arg(kVersionMinor)
-                             .arg(kVersionRevision));
+    lblVersion_->setText(
+        QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     lblTitle_->setText(QString::fromUtf8(kProgramTitle));
 }
 

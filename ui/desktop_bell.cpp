@@ -2,4 +2,7 @@
 
 #include <QApplication>
 
-void DesktopBell::ring() { QApplication::beep(); }
+void DesktopBell::ring()
+{
+    QApplication::beep();
+}

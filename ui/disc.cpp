@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-Disc::Disc(QColor fill, QWidget* parent) : QWidget(parent), fill_(fill)
+Disc::Disc(QColor fill, QWidget* parent)
+    : QWidget(parent)
+    , fill_(fill)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -2,7 +2,10 @@
 
 #include <QMouseEvent>
 
-FTarget::FTarget(QWidget* parent) : QLabel(parent) {}
+FTarget::FTarget(QWidget* parent)
+    : QLabel(parent)
+{
+}
 
 void FTarget::mousePressEvent(QMouseEvent* event)
 {

@@ -30,7 +30,9 @@ constexpr QPoint kCursorHotSpot(1, 1);
 // top-left corner, under the gloved-hand pointer.
 class Surface : public QWidget {
 public:
-    explicit Surface(QWidget* parent) : QWidget(parent), background_(pictures::background)
+    explicit Surface(QWidget* parent)
+        : QWidget(parent)
+        , background_(pictures::background)
     {
         setFixedSize(pixelRect(layout::clientArea).size());
         setCursor(QCursor(QPixmap(pictures::cursor), kCursorHotSpot.x(), kCursorHotSpot.y()));
@@ -66,7 +68,8 @@ QLabel* makeCounter(const char* name, QRect box, QWidget* parent)
 } // namespace
 
 GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout)
-    : game_(game), showAbout_(std::move(showAbout))
+    : game_(game)
+    , showAbout_(std::move(showAbout))
 {
     setObjectName(controlNames::gameWindow);
     setWindowTitle(QStringLiteral("Nolu"));
@@ -121,11 +124,12 @@ void GameWindow::buildControls(QWidget* surface)
     // Made from the bottommost to the topmost: each covers those made before it.
     points_ = makeCounter(controlNames::pointsCounter, pixelRect(layout::pointsCounter), surface);
     misses_ = makeCounter(controlNames::missCounter, pixelRect(layout::missCounter), surface);
-    QLabel* missCaption =
-        makeTextLabel(controlNames::missCaption, QStringLiteral("MISS"), fonts::sized(fonts::reisho, 14.25), pixelRect(layout::missCaption), surface);
+    QLabel* missCaption = makeTextLabel(controlNames::missCaption, QStringLiteral("MISS"),
+                                        fonts::sized(fonts::reisho, 14.25), pixelRect(layout::missCaption), surface);
     setTextColour(missCaption, Qt::red);
-    QLabel* pointsCaption = makeTextLabel(controlNames::pointsCaption, QStringLiteral("POINTS"), fonts::sized(fonts::reishoProportional, 14.25),
-                                      pixelRect(layout::pointsCaption), surface);
+    QLabel* pointsCaption =
+        makeTextLabel(controlNames::pointsCaption, QStringLiteral("POINTS"),
+                      fonts::sized(fonts::reishoProportional, 14.25), pixelRect(layout::pointsCaption), surface);
     setTextColour(pointsCaption, Qt::white);
 
     auto* outerDisc = new Disc(Qt::black, surface);
@@ -165,7 +169,8 @@ void GameWindow::buildControls(QWidget* surface)
         button->setFont(captionFont);
         button->setCursor(Qt::ArrowCursor);
         const int lane = plan.lane;
-        connect(button, &QPushButton::clicked, this, [this, lane] { runAndShow([this, lane] { game_.clickButton(lane); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, lane] { runAndShow([this, lane] { game_.clickButton(lane); }); });
         buttons_[i] = button;
     }
 

@@ -5,7 +5,9 @@
 #include <QWidget>
 
 KeyPreview::KeyPreview(QWidget* window, std::function<void(int key)> onKeyDown)
-    : QObject(window), window_(window), onKeyDown_(std::move(onKeyDown))
+    : QObject(window)
+    , window_(window)
+    , onKeyDown_(std::move(onKeyDown))
 {
     qApp->installEventFilter(this);
 }

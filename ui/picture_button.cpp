@@ -6,7 +6,8 @@
 #include <qdrawutil.h>
 
 PictureButton::PictureButton(const QString& caption, const QPixmap& picture, QWidget* parent)
-    : QPushButton(caption, parent), picture_(picture)
+    : QPushButton(caption, parent)
+    , picture_(picture)
 {
     // Enter presses a focused button, as Space does; none of them is the default button.
     setAutoDefault(true);

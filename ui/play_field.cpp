@@ -10,7 +10,6 @@
 
 namespace {
 
-
 QLabel* makeColouredText(const char* name, const QString& text, QColor colour, const QFont& font, QRect box,
                          QWidget* area)
 {
@@ -32,10 +31,10 @@ QLabel* makeImage(const char* name, const QPixmap& picture, const layout::Box& b
 } // namespace
 
 PlayField::PlayField(QWidget* parent)
-    : QFrame(parent),
-      freshBar_(pictures::freshBar),
-      hitBadge_(pictures::hitBadge),
-      missBadge_(pictures::missBadge)
+    : QFrame(parent)
+    , freshBar_(pictures::freshBar)
+    , hitBadge_(pictures::hitBadge)
+    , missBadge_(pictures::missBadge)
 {
     setObjectName(controlNames::playField);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -64,14 +63,14 @@ PlayField::PlayField(QWidget* parent)
     bars_[2] = makeBar(2, area);
     makeImage(controlNames::hitBadge, hitBadge_, layout::hitBadge, area);
     makeImage(controlNames::missBadge, missBadge_, layout::missBadge, area);
-    gameOver_ = makeColouredText(controlNames::gameOver, QStringLiteral("GAME OVER"), QColor(0, 255, 0), fonts::sized(fonts::gothicProportional, 24),
-                         pixelRect(layout::gameOver), area);
+    gameOver_ = makeColouredText(controlNames::gameOver, QStringLiteral("GAME OVER"), QColor(0, 255, 0),
+                                 fonts::sized(fonts::gothicProportional, 24), pixelRect(layout::gameOver), area);
     bars_[kSpareBar] = makeBar(kSpareBar, area);
     lines_[4] = makeLine(4, QColor(0, 255, 0), area);
-    title_ = makeColouredText(controlNames::title, QStringLiteral("Nolu"), QColor(0, 255, 0), fonts::sized(fonts::reisho, 48),
-                      pixelRect(layout::title), area);
-    credit_ = makeColouredText(controlNames::credit, QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0), fonts::sized(fonts::reisho, 12),
-                       pixelRect(layout::credit), area);
+    title_ = makeColouredText(controlNames::title, QStringLiteral("Nolu"), QColor(0, 255, 0),
+                              fonts::sized(fonts::reisho, 48), pixelRect(layout::title), area);
+    credit_ = makeColouredText(controlNames::credit, QStringLiteral("(C) 2026 Nolu"), QColor(255, 0, 0),
+                               fonts::sized(fonts::reisho, 12), pixelRect(layout::credit), area);
     bars_[3] = makeBar(3, area);
 
     gameOver_->hide();

@@ -3,11 +3,14 @@
 #include <QMessageBox>
 #include <QString>
 
-SysInfoMessageBox::SysInfoMessageBox(QWidget* parent) : parent_(parent) {}
+SysInfoMessageBox::SysInfoMessageBox(QWidget* parent)
+    : parent_(parent)
+{
+}
 
 void SysInfoMessageBox::show(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                    parent_);
     box.exec();
 }

@@ -2,4 +2,6 @@
 
 // This platform's windows carry no task-bar request the game could make
 // without changing their kind.
-void keepOutOfTaskBar(QWidget*) {}
+void keepOutOfTaskBar(QWidget*)
+{
+}

@@ -41,8 +41,8 @@ class AboutWindowTest : public QObject {
 private slots:
     void init()
     {
-        registry_ = std::make_unique<FakeRegistry>(std::vector<FakeKey>{
-            {"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", {{"PATH", {kRegText, kTool}}}}});
+        registry_ = std::make_unique<FakeRegistry>(
+            std::vector<FakeKey>{{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", {{"PATH", {kRegText, kTool}}}}});
         disk_ = std::make_unique<FakeDisk>(std::set<std::string>{kTool});
         window_ = std::make_unique<frmAbout>(&owner_, services());
         window_->show();
@@ -61,7 +61,7 @@ private slots:
     void tabGoesFromOkToIconToSysInfoAndRound()
     {
         const QStringList expected = {controlNames::about::okButton, controlNames::about::icon,
-                                       controlNames::about::sysInfoButton, controlNames::about::okButton};
+                                      controlNames::about::sysInfoButton, controlNames::about::okButton};
         for (const QString& name : expected) {
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -74,12 +74,14 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<int>("toolStarts");
-        for (const char* name : {controlNames::about::okButton, controlNames::about::icon, controlNames::about::sysInfoButton})
+        for (const char* name :
+             {controlNames::about::okButton, controlNames::about::icon, controlNames::about::sysInfoButton})
             QTest::addRow("Esc on %s", name) << name << int(Qt::Key_Escape) << true << 0;
         QTest::addRow("Enter on the OK button") << controlNames::about::okButton << int(Qt::Key_Return) << true << 0;
         QTest::addRow("Enter on the icon") << controlNames::about::icon << int(Qt::Key_Return) << true << 0;
         QTest::addRow("Keypad Enter on the icon") << controlNames::about::icon << int(Qt::Key_Enter) << true << 0;
-        QTest::addRow("Enter on the information button") << controlNames::about::sysInfoButton << int(Qt::Key_Return) << false << 1;
+        QTest::addRow("Enter on the information button")
+            << controlNames::about::sysInfoButton << int(Qt::Key_Return) << false << 1;
     }
 
     // Esc closes whatever holds the focus; Enter presses OK unless the focus is
@@ -144,8 +146,7 @@ private slots:
 private:
     SysInfoServices services() { return {*registry_, *disk_, *disk_}; }
 
-    template <typename Widget>
-    Widget* child(const char* name)
+    template <typename Widget> Widget* child(const char* name)
     {
         auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
         if (widget == nullptr)

@@ -17,8 +17,7 @@ using namespace std::string_literals;
 
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string kSharedKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-const std::string kInstalledTool =
-    "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+const std::string kInstalledTool = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
 const ShownMessage kUnavailable{"現時点ではｼｽﾃﾑ情報を使用できません", "Nolu"};
 
 // "C:\表\ﾂｰﾙ.exe" in Shift-JIS; the second byte of 表 is a backslash.
@@ -47,7 +46,7 @@ void PrintTo(const LaunchCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class StartSysInfoTest : public testing::TestWithParam<LaunchCase> {};
+class StartSysInfoTest : public testing::TestWithParam<LaunchCase> { };
 
 // Every key is opened read-only and closed exactly once, only after a
 // successful open; the tool starts or the message box shows once, never both.
@@ -63,8 +62,7 @@ TEST_P(StartSysInfoTest, StartsTheToolOrSaysItIsUnavailable)
 
     EXPECT_EQ(disk.startAttempts, c.expectedStarts);
     EXPECT_EQ(messageBox.shown,
-              c.expectUnavailable ? std::vector<ShownMessage>{kUnavailable}
-                                  : std::vector<ShownMessage>{});
+              c.expectUnavailable ? std::vector<ShownMessage>{kUnavailable} : std::vector<ShownMessage>{});
     EXPECT_EQ(registry.keysLeftOpen(), 0u);
     EXPECT_EQ(registry.badCloses, 0);
 }
@@ -75,28 +73,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StartSysInfoTest,
     testing::Values(
         LaunchCase{"RegisteredPathWithSpacesRunsAsOneProgram",
-                   {toolPath(kInstalledTool + '\0')}, {kInstalledTool}, {kInstalledTool}, false},
-        LaunchCase{"RegisteredPathWithoutNul", {toolPath(kInstalledTool)}, {kInstalledTool},
-                   {kInstalledTool}, false},
-        LaunchCase{"ShiftJisPathWithNul", {toolPath(kShiftJisTool + '\0')}, {kShiftJisTool},
-                   {kShiftJisTool}, false},
-        LaunchCase{"ShiftJisPathWithoutNul", {toolPath(kShiftJisTool)}, {kShiftJisTool},
-                   {kShiftJisTool}, false},
-        LaunchCase{"NumberValueReadsAsDecimal", {toolPath("\x78\x56\x34\x12"s, kRegNumber)},
-                   {"305419896"}, {"305419896"}, false},
-        LaunchCase{"ValueFillingTheWholeBuffer", {toolPath(k1024Bytes)},
-                   {k1024Bytes.substr(0, 1023)}, {k1024Bytes.substr(0, 1023)}, false},
+                   {toolPath(kInstalledTool + '\0')},
+                   {kInstalledTool},
+                   {kInstalledTool},
+                   false},
+        LaunchCase{"RegisteredPathWithoutNul", {toolPath(kInstalledTool)}, {kInstalledTool}, {kInstalledTool}, false},
+        LaunchCase{"ShiftJisPathWithNul", {toolPath(kShiftJisTool + '\0')}, {kShiftJisTool}, {kShiftJisTool}, false},
+        LaunchCase{"ShiftJisPathWithoutNul", {toolPath(kShiftJisTool)}, {kShiftJisTool}, {kShiftJisTool}, false},
+        LaunchCase{"NumberValueReadsAsDecimal",
+                   {toolPath("\x78\x56\x34\x12"s, kRegNumber)},
+                   {"305419896"},
+                   {"305419896"},
+                   false},
+        LaunchCase{"ValueFillingTheWholeBuffer",
+                   {toolPath(k1024Bytes)},
+                   {k1024Bytes.substr(0, 1023)},
+                   {k1024Bytes.substr(0, 1023)},
+                   false},
         LaunchCase{"ValueTooLargeForTheBufferCountsAsMissing",
-                   {toolPath(k1024Bytes + 'y'), sharedTools("C:\\Tools")}, {}, {}, true},
+                   {toolPath(k1024Bytes + 'y'), sharedTools("C:\\Tools")},
+                   {},
+                   {},
+                   true},
         LaunchCase{"RegisteredPathThatFailsToStartSkipsTheSharedFolder",
                    {toolPath("C:\\Gone\\msinfo32.exe"), sharedTools("C:\\Tools")},
-                   {"C:\\Tools\\MSINFO32.EXE"}, {"C:\\Gone\\msinfo32.exe"}, true},
+                   {"C:\\Tools\\MSINFO32.EXE"},
+                   {"C:\\Gone\\msinfo32.exe"},
+                   true},
         LaunchCase{"SharedFolderHoldingTheTool",
                    {{kToolKey, {}}, sharedTools("C:\\Program Files\\Tools"s + '\0')},
                    {"C:\\Program Files\\Tools\\MSINFO32.EXE"},
-                   {"C:\\Program Files\\Tools\\MSINFO32.EXE"}, false},
-        LaunchCase{"SharedFolderWithoutTheTool", {sharedTools("C:\\Tools")},
-                   {"C:\\Tools\\msinfo.exe"}, {}, true},
+                   {"C:\\Program Files\\Tools\\MSINFO32.EXE"},
+                   false},
+        LaunchCase{"SharedFolderWithoutTheTool", {sharedTools("C:\\Tools")}, {"C:\\Tools\\msinfo.exe"}, {}, true},
         LaunchCase{"BothValuesMissing", {}, {kInstalledTool}, {}, true}),
     [](const testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
 
@@ -112,7 +121,7 @@ void PrintTo(const DesktopCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class DesktopRegistryTest : public testing::TestWithParam<DesktopCase> {};
+class DesktopRegistryTest : public testing::TestWithParam<DesktopCase> { };
 
 // Without a Windows registry the first installed candidate stands in for the tool.
 TEST_P(DesktopRegistryTest, StartsTheFirstInstalledProgram)
@@ -127,17 +136,14 @@ TEST_P(DesktopRegistryTest, StartsTheFirstInstalledProgram)
 
     EXPECT_EQ(disk.startAttempts, c.expectedStarts);
     EXPECT_EQ(messageBox.shown,
-              c.expectUnavailable ? std::vector<ShownMessage>{kUnavailable}
-                                  : std::vector<ShownMessage>{});
+              c.expectUnavailable ? std::vector<ShownMessage>{kUnavailable} : std::vector<ShownMessage>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesktopRegistryTest,
     testing::Values(
-        DesktopCase{"BothInstalled", {"/usr/bin/first-info", "/usr/bin/second-info"},
-                    {"/usr/bin/first-info"}, false},
-        DesktopCase{"OnlySecondInstalled", {"/usr/bin/second-info"}, {"/usr/bin/second-info"},
-                    false},
+        DesktopCase{"BothInstalled", {"/usr/bin/first-info", "/usr/bin/second-info"}, {"/usr/bin/first-info"}, false},
+        DesktopCase{"OnlySecondInstalled", {"/usr/bin/second-info"}, {"/usr/bin/second-info"}, false},
         DesktopCase{"NoneInstalled", {}, {}, true}),
     [](const testing::TestParamInfo<DesktopCase>& info) { return info.param.name; });
 

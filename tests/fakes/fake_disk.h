@@ -10,7 +10,10 @@
 // A disk of normal files; a program starts when its path names one of them.
 class FakeDisk : public FileTest, public ProgramLauncher {
 public:
-    explicit FakeDisk(std::set<std::string> files) : files_(std::move(files)) {}
+    explicit FakeDisk(std::set<std::string> files)
+        : files_(std::move(files))
+    {
+    }
 
     bool isNormalFile(const std::string& path) override { return files_.count(path) > 0; }
 

@@ -22,13 +22,14 @@ struct FakeKey {
 // written. Remembers which keys are open so stray or missing closes show.
 class FakeRegistry : public Registry {
 public:
-    explicit FakeRegistry(std::vector<FakeKey> keys) : keys_(std::move(keys)) {}
-
-    long openKey(std::uint32_t root, const std::string& path, std::uint32_t access,
-                 RegistryKey& key) override
+    explicit FakeRegistry(std::vector<FakeKey> keys)
+        : keys_(std::move(keys))
     {
-        const auto found = std::find_if(keys_.begin(), keys_.end(),
-                                        [&](const FakeKey& k) { return k.path == path; });
+    }
+
+    long openKey(std::uint32_t root, const std::string& path, std::uint32_t access, RegistryKey& key) override
+    {
+        const auto found = std::find_if(keys_.begin(), keys_.end(), [&](const FakeKey& k) { return k.path == path; });
         if (root != kLocalMachine || found == keys_.end())
             return kRegNotFound;
         if ((access & ~kKeyRead) != 0)
@@ -38,8 +39,8 @@ public:
         return kRegSuccess;
     }
 
-    long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
-                    std::span<char> buffer, std::uint32_t& stored) override
+    long queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type, std::span<char> buffer,
+                    std::uint32_t& stored) override
     {
         const auto openKey = open_.find(key);
         if (openKey == open_.end())

@@ -10,7 +10,10 @@
 // drawn from a fixed seed: the same run every time. Build it after the
 // application object and the font stand-ins.
 struct RecordedGame {
-    explicit RecordedGame(std::uint64_t seed) : unit(seed) {}
+    explicit RecordedGame(std::uint64_t seed)
+        : unit(seed)
+    {
+    }
 
     RecordingSound sound;
     UnitRandom unit;

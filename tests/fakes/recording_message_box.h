@@ -13,10 +13,7 @@ struct ShownMessage {
 
 class RecordingMessageBox : public OkMessageBox {
 public:
-    void show(const std::string& text, const std::string& title) override
-    {
-        shown.push_back({text, title});
-    }
+    void show(const std::string& text, const std::string& title) override { shown.push_back({text, title}); }
 
     std::vector<ShownMessage> shown;
 };

@@ -41,10 +41,17 @@ public:
         std::vector<std::string> words;
         for (std::int8_t call : calls_) {
             switch (call) {
-            case kMusicOn: words.push_back("music on"); break;
-            case kMusicOff: words.push_back("music off"); break;
-            case kBell: words.push_back("bell"); break;
-            default: words.push_back("lane " + std::to_string(call));
+            case kMusicOn:
+                words.push_back("music on");
+                break;
+            case kMusicOff:
+                words.push_back("music off");
+                break;
+            case kBell:
+                words.push_back("bell");
+                break;
+            default:
+                words.push_back("lane " + std::to_string(call));
             }
         }
         return words;

@@ -35,8 +35,8 @@ TEST_F(GameFixture, BarRunsTheWorkedCycleAfterStartAndAfterRearm)
 
     const std::vector<Step> firstFall = followLaneZero(game, 16);
     const std::vector<Step> expectedFirst = {
-        {2920, 0, Look::FreshBar}, {2980, 0, Look::FreshBar}, {3040, 0, Look::FreshBar},
-        {3100, 0, Look::FreshBar}, {3160, 4, Look::MissBadge}, {3220, 4, Look::MissBadge},
+        {2920, 0, Look::FreshBar},  {2980, 0, Look::FreshBar},  {3040, 0, Look::FreshBar},
+        {3100, 0, Look::FreshBar},  {3160, 4, Look::MissBadge}, {3220, 4, Look::MissBadge},
         {3280, 4, Look::MissBadge}, {3340, 4, Look::MissBadge}, {3400, 4, Look::MissBadge},
         {3460, 4, Look::MissBadge}, {3520, 4, Look::MissBadge}, {3580, 4, Look::MissBadge},
         {3640, 4, Look::MissBadge}, {3700, 4, Look::MissBadge}, {3760, 4, Look::MissBadge},
@@ -52,8 +52,8 @@ TEST_F(GameFixture, BarRunsTheWorkedCycleAfterStartAndAfterRearm)
 
     tickUntilTop(0, 2880);
     const std::vector<Step> secondFall = followLaneZero(game, 17);
-    const std::vector<int> expectedTops = {2940, 3000, 3060, 3120, 3180, 3240, 3300, 3360, 3420,
-                                           3480, 3540, 3600, 3660, 3720, 3780, 0};
+    const std::vector<int> expectedTops = {2940, 3000, 3060, 3120, 3180, 3240, 3300, 3360,
+                                           3420, 3480, 3540, 3600, 3660, 3720, 3780, 0};
     for (size_t i = 0; i < expectedTops.size(); ++i)
         EXPECT_EQ(secondFall[i].top, expectedTops[i]) << "second fall, step " << i;
     EXPECT_EQ(secondFall[2].misses, 4) << "still inside the window at 3060";

@@ -22,9 +22,9 @@ protected:
 TEST_F(LosingGame, TenMissesEndTheGameOnce)
 {
     game.newGame();
-    playPass({});         // 4
-    playPass({});         // 8
-    playPass({0, 1});     // 10
+    playPass({});     // 4
+    playPass({});     // 8
+    playPass({0, 1}); // 10
     EXPECT_EQ(state().misses, 10);
     EXPECT_FALSE(state().ticking);
     EXPECT_TRUE(state().gameOverVisible);

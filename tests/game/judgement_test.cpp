@@ -60,8 +60,9 @@ TEST_F(GameFixture, EachInputPathJudgesItsLaneOnlyWhileTheGameRuns)
 
     game.newGame();
     tickUntilTop(0, 2920);
-    EXPECT_EQ(pressEveryPath(), (std::vector<std::string>{"lane 0", "lane 1", "lane 2", "lane 3", "lane 0",
-                                                          "lane 1", "lane 2", "lane 3"}));
+    EXPECT_EQ(
+        pressEveryPath(),
+        (std::vector<std::string>{"lane 0", "lane 1", "lane 2", "lane 3", "lane 0", "lane 1", "lane 2", "lane 3"}));
     EXPECT_EQ(state().score, 800);
 
     game.keyDown('Q');

@@ -4,8 +4,8 @@
 // window just before it, and counts a miss when an unjudged bar's top passes
 // 3100. The rules' counters must agree exactly, every tick.
 #include "arming_heights.h"
-#include "recording_sound.h"
 #include "game.h"
+#include "recording_sound.h"
 #include "unit_random.h"
 
 #include <gtest/gtest.h>

@@ -29,12 +29,13 @@ constexpr int kActions = NOLU_MONKEY_ACTIONS;
 // Keys a player might hit. Alt is left out: it opens the menus, whose own
 // keys could reach END and end the run.
 const Qt::Key kKeys[] = {
-    Qt::Key_A,     Qt::Key_S,      Qt::Key_D,     Qt::Key_F,      Qt::Key_A,     Qt::Key_S,  Qt::Key_D,
-    Qt::Key_F,     Qt::Key_Q,      Qt::Key_J,     Qt::Key_Z,      Qt::Key_0,     Qt::Key_9,  Qt::Key_Space,
-    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down,
-    Qt::Key_F1,    Qt::Key_F4,     Qt::Key_F12,   Qt::Key_Shift,  Qt::Key_Control,
+    Qt::Key_A,      Qt::Key_S,     Qt::Key_D,   Qt::Key_F,       Qt::Key_A,       Qt::Key_S,  Qt::Key_D,
+    Qt::Key_F,      Qt::Key_Q,     Qt::Key_J,   Qt::Key_Z,       Qt::Key_0,       Qt::Key_9,  Qt::Key_Space,
+    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape,  Qt::Key_Up, Qt::Key_Down,
+    Qt::Key_F1,     Qt::Key_F4,    Qt::Key_F12, Qt::Key_Shift,   Qt::Key_Control,
 };
-const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier,      Qt::NoModifier,
+                                            Qt::NoModifier,      Qt::ShiftModifier,
                                             Qt::ControlModifier, Qt::ShiftModifier | Qt::ControlModifier};
 
 // The offscreen platform cannot grab the pointer and says so at every drag on
@@ -61,8 +62,7 @@ class WindowMonkeyTest : public QObject {
     int aboutShown = 0;
 
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(monkey); }
-    template <typename T = QWidget>
-    T* find(const QString& name) const
+    template <typename T = QWidget> T* find(const QString& name) const
     {
         T* found = window.findChild<T*>(name);
         if (!found)
@@ -93,7 +93,9 @@ class WindowMonkeyTest : public QObject {
     }
     void click()
     {
-        static const char* const targets[] = {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS, controlNames::playField, controlNames::pointsCounter, controlNames::fTargetOuterDisc, controlNames::fTarget};
+        static const char* const targets[] = {
+            controlNames::buttonA,       controlNames::buttonD,          controlNames::buttonS, controlNames::playField,
+            controlNames::pointsCounter, controlNames::fTargetOuterDisc, controlNames::fTarget};
         QWidget* target = find(targets[pick(std::size(targets))]);
         const Qt::MouseButton button = pick(8) == 0 ? Qt::RightButton : Qt::LeftButton;
         QTest::mouseClick(target, button, Qt::NoModifier, QPoint(pick(target->width()), pick(target->height())));
@@ -157,7 +159,8 @@ class WindowMonkeyTest : public QObject {
         for (int lane = 0; lane < kLaneCount; ++lane) {
             QWidget* bar = find(QString::fromStdString(controlNames::bar(lane)));
             QCOMPARE(!bar->isHidden(), state.bars[lane].visible);
-            const QSize expected = state.bars[lane].look == Look::FreshBar ? pixelSize(layout::freshBar) : pixelSize(layout::hitBadge);
+            const QSize expected =
+                state.bars[lane].look == Look::FreshBar ? pixelSize(layout::freshBar) : pixelSize(layout::hitBadge);
             QVERIFY2(bar->size() == expected, qPrintable(QStringLiteral("look of lane %1").arg(lane) + when));
         }
         QVERIFY2(state.score == 100 * sound.restartsThisGame, qPrintable("every hit replays its sound" + when));

@@ -30,7 +30,10 @@ public:
 private:
     // Writes into the test's record, which outlives the background sound.
     struct Forwarding : RecordingSound {
-        explicit Forwarding(std::vector<std::string>& into) : into(into) {}
+        explicit Forwarding(std::vector<std::string>& into)
+            : into(into)
+        {
+        }
         ~Forwarding() override { into = calls(); }
         std::vector<std::string>& into;
     };
@@ -47,13 +50,26 @@ TEST(BackgroundGameSound, WhatWasAskedBeforeLoadingIsSettledOnceLoaded)
 {
     const std::vector<EarlyCase> cases = {
         {"START before loading: the music starts from its beginning once loaded",
-            [](GameSound& s) { s.startMusic(); }, {"music on", "lane 1"}},
+         [](GameSound& s) { s.startMusic(); },
+         {"music on", "lane 1"}},
         {"START twice: the music starts once",
-            [](GameSound& s) { s.startMusic(); s.startMusic(); }, {"music on", "lane 1"}},
+         [](GameSound& s) {
+             s.startMusic();
+             s.startMusic();
+         },
+         {"music on", "lane 1"}},
         {"START then game over: no music",
-            [](GameSound& s) { s.startMusic(); s.stopMusic(); }, {"lane 1"}},
+         [](GameSound& s) {
+             s.startMusic();
+             s.stopMusic();
+         },
+         {"lane 1"}},
         {"hits before loading are not played late",
-            [](GameSound& s) { s.restartLane(0); s.restartLane(3); }, {"lane 1"}},
+         [](GameSound& s) {
+             s.restartLane(0);
+             s.restartLane(3);
+         },
+         {"lane 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -19,7 +19,7 @@ MixRecorder::MixRecorder()
 
 MixRecorder::~MixRecorder()
 {
-    Mix_SetPostMix(nullptr, nullptr);  // takes the audio lock: no callback runs after this
+    Mix_SetPostMix(nullptr, nullptr); // takes the audio lock: no callback runs after this
 }
 
 // Runs on SDL's audio thread: copies samples only, no Mix_* calls.

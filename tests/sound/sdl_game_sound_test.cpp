@@ -14,20 +14,26 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <stop_token>
 #include <sstream>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kLaneVolume = 74;   // -4.8 dB of SDL_mixer's full 128
-constexpr int kAudible = 64;      // about -54 dBFS, above FluidSynth's dither
+constexpr int kLaneVolume = 74; // -4.8 dB of SDL_mixer's full 128
+constexpr int kAudible = 64;    // about -54 dBFS, above FluidSynth's dither
 constexpr std::size_t kBuffer = 256;
 
-int mixedLevel(int level) { return level * kLaneVolume / 128; }
+int mixedLevel(int level)
+{
+    return level * kLaneVolume / 128;
+}
 
-std::size_t framesIn(double seconds) { return static_cast<std::size_t>(seconds * TestSounds::kRate); }
+std::size_t framesIn(double seconds)
+{
+    return static_cast<std::size_t>(seconds * TestSounds::kRate);
+}
 
 // The players' names in the window design: internal, they mean nothing to a player.
 std::vector<std::string> playerNames()
@@ -252,14 +258,23 @@ TEST(SdlGameSoundUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOper
     };
     const std::vector<UnavailableCase> cases = {
         {"no audio device", "nonexistent", [](const TestSounds&) {}, {{"Nolu: no sound: no audio device"}}},
-        {"missing hit sound", "dummy", [](const TestSounds& files) { files.remove("kou3.wav"); },
-            {{"Nolu: no sound from kou3.wav: not found in <dir>, /nonexistent/nolu"}}},
-        {"no sound file at all", "dummy", removeAll,
-            {{"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.mid: not found in <dir>, /nonexistent/nolu"}}},
-        {"undecodable hit sound", "dummy", [](const TestSounds& files) { files.spoil("kou2.wav"); },
-            {{"Nolu: no sound from kou2.wav: ", "not a WAVE sound"}}},
-        {"undecodable tune", "dummy", [](const TestSounds& files) { files.spoil("play1.mid"); },
-            {{"Nolu: no sound from play1.mid: not a MIDI tune"}}},
+        {"missing hit sound",
+         "dummy",
+         [](const TestSounds& files) { files.remove("kou3.wav"); },
+         {{"Nolu: no sound from kou3.wav: not found in <dir>, /nonexistent/nolu"}}},
+        {"no sound file at all",
+         "dummy",
+         removeAll,
+         {{"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.mid: not found in <dir>, "
+           "/nonexistent/nolu"}}},
+        {"undecodable hit sound",
+         "dummy",
+         [](const TestSounds& files) { files.spoil("kou2.wav"); },
+         {{"Nolu: no sound from kou2.wav: ", "not a WAVE sound"}}},
+        {"undecodable tune",
+         "dummy",
+         [](const TestSounds& files) { files.spoil("play1.mid"); },
+         {{"Nolu: no sound from play1.mid: not a MIDI tune"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,16 +18,23 @@ struct LookupCase {
 TEST(SoundLookup, LooksBesideTheExecutableThenInItsInstallationThenInTheConfiguredFolder)
 {
     const std::vector<LookupCase> cases = {
-        {"Debian's games layout", "/usr/games/nolu", "/usr/share/games/nolu",
-            {"/usr/games", "/usr/share/games/nolu"}},
-        {"installed under any prefix", "/home/p/opt/bin/nolu", "/usr/local/share/nolu",
-            {"/home/p/opt/bin", "/home/p/opt/share/nolu", "/usr/local/share/nolu"}},
-        {"games folder under a prefix", "/tmp/x/games/nolu", "/usr/share/games/nolu",
-            {"/tmp/x/games", "/tmp/x/share/games/nolu", "/usr/share/games/nolu"}},
-        {"build tree", "/src/nolu/build/app/nolu", "/usr/local/share/nolu",
-            {"/src/nolu/build/app", "/src/nolu/build/share/nolu", "/usr/local/share/nolu"}},
-        {"dotted path", "/usr/local/bin/../bin/nolu", "/usr/local/share/nolu/",
-            {"/usr/local/bin", "/usr/local/share/nolu"}},
+        {"Debian's games layout", "/usr/games/nolu", "/usr/share/games/nolu", {"/usr/games", "/usr/share/games/nolu"}},
+        {"installed under any prefix",
+         "/home/p/opt/bin/nolu",
+         "/usr/local/share/nolu",
+         {"/home/p/opt/bin", "/home/p/opt/share/nolu", "/usr/local/share/nolu"}},
+        {"games folder under a prefix",
+         "/tmp/x/games/nolu",
+         "/usr/share/games/nolu",
+         {"/tmp/x/games", "/tmp/x/share/games/nolu", "/usr/share/games/nolu"}},
+        {"build tree",
+         "/src/nolu/build/app/nolu",
+         "/usr/local/share/nolu",
+         {"/src/nolu/build/app", "/src/nolu/build/share/nolu", "/usr/local/share/nolu"}},
+        {"dotted path",
+         "/usr/local/bin/../bin/nolu",
+         "/usr/local/share/nolu/",
+         {"/usr/local/bin", "/usr/local/share/nolu"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,8 +52,8 @@ TEST(SilenceReport, OneLinePerCauseNamingEveryFileItSilences)
     std::ostringstream out;
     report.write(out);
     EXPECT_EQ(out.str(),
-        "Nolu: no sound from kou1.wav, kou4.wav, play1.mid: not found in /a, /b\n"
-        "Nolu: no sound from kou3.wav: not a WAVE sound the game can play\n");
+              "Nolu: no sound from kou1.wav, kou4.wav, play1.mid: not found in /a, /b\n"
+              "Nolu: no sound from kou3.wav: not a WAVE sound the game can play\n");
 }
 
 TEST(SilenceReport, SaysNothingWhenEverySoundIsThere)

@@ -31,12 +31,12 @@ Bytes laneWave(int lane)
     put(out, 36 + 2 * frames, 4, false);
     putText(out, "WAVEfmt ");
     put(out, 16, 4, false);
-    put(out, 1, 2, false);                      // PCM
-    put(out, 1, 2, false);                      // mono
+    put(out, 1, 2, false); // PCM
+    put(out, 1, 2, false); // mono
     put(out, TestSounds::kRate, 4, false);
-    put(out, 2 * TestSounds::kRate, 4, false);  // bytes per second
-    put(out, 2, 2, false);                      // bytes per frame
-    put(out, 16, 2, false);                     // bits
+    put(out, 2 * TestSounds::kRate, 4, false); // bytes per second
+    put(out, 2, 2, false);                     // bytes per frame
+    put(out, 16, 2, false);                    // bits
     putText(out, "data");
     put(out, 2 * frames, 4, false);
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
@@ -62,8 +62,8 @@ Bytes tune()
         track.insert(track.end(), var.begin(), var.end());
         track.insert(track.end(), data);
     };
-    event(0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // 500000 us per quarter note
-    event(0, {0xC0, 19});                            // church organ: no long release
+    event(0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}); // 500000 us per quarter note
+    event(0, {0xC0, 19});                           // church organ: no long release
     event(0, {0x90, 72, 110});
     event(at(TestSounds::kTuneRestStart), {0x80, 72, 0});
     event(lastNote - at(TestSounds::kTuneRestStart), {0x90, 76, 110});
@@ -73,9 +73,9 @@ Bytes tune()
     Bytes out;
     putText(out, "MThd");
     put(out, 6, 4, true);
-    put(out, 0, 2, true);    // one track
+    put(out, 0, 2, true); // one track
     put(out, 1, 2, true);
-    put(out, 480, 2, true);  // ticks per quarter note
+    put(out, 480, 2, true); // ticks per quarter note
     putText(out, "MTrk");
     put(out, static_cast<std::uint32_t>(track.size()), 4, true);
     out.insert(out.end(), track.begin(), track.end());
@@ -84,7 +84,8 @@ Bytes tune()
 
 void write(const std::filesystem::path& path, const Bytes& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace

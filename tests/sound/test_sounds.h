@@ -13,8 +13,8 @@ public:
     static constexpr int kRate = 44100;
     static constexpr int kHeadFrames = kRate / 4;
     static constexpr int kTailFrames = kRate / 4;
-    static constexpr double kTuneRestStart = 0.5;  // seconds: the first note has ended
-    static constexpr double kTuneLastNote = 3.0;   // seconds: the last note starts
+    static constexpr double kTuneRestStart = 0.5; // seconds: the first note has ended
+    static constexpr double kTuneLastNote = 3.0;  // seconds: the last note starts
     static constexpr double kTuneLength = 3.2;
 
     static std::int16_t headLevel(int lane) { return static_cast<std::int16_t>(2000 * (lane + 1)); }

@@ -32,8 +32,7 @@ class GameWindowTest : public QObject {
     Game* game = nullptr;
     GameWindow* window = nullptr;
 
-    template <typename T = QWidget>
-    T* find(const std::string& name) const
+    template <typename T = QWidget> T* find(const std::string& name) const
     {
         T* found = window->findChild<T*>(QString::fromStdString(name));
         if (!found)
@@ -70,7 +69,10 @@ class GameWindowTest : public QObject {
     // Pointer input goes to the window, which routes it as a real pointer's.
     QWindow* windowHandle() const { return window->windowHandle(); }
     QPoint inWindow(const char* name, QPoint at) const { return find(name)->mapTo(window, at); }
-    QPoint fTargetMiddle() const { return inWindow(controlNames::fTarget, find(controlNames::fTarget)->rect().center()); }
+    QPoint fTargetMiddle() const
+    {
+        return inWindow(controlNames::fTarget, find(controlNames::fTarget)->rect().center());
+    }
     void stillPressOnFTarget()
     {
         QTest::mousePress(windowHandle(), Qt::LeftButton, Qt::NoModifier, fTargetMiddle());
@@ -92,13 +94,26 @@ class GameWindowTest : public QObject {
         };
         for (QChar gesture : gestures) {
             switch (gesture.toLatin1()) {
-            case 'p': QTest::mousePress(windowHandle(), Qt::LeftButton, Qt::NoModifier, pointer = over); break;
-            case 'r': QTest::mouseRelease(windowHandle(), Qt::LeftButton, Qt::NoModifier, pointer); break;
-            case 'P': QTest::mousePress(windowHandle(), Qt::RightButton, Qt::NoModifier, pointer = over); break;
-            case 'R': QTest::mouseRelease(windowHandle(), Qt::RightButton, Qt::NoModifier, pointer); break;
-            case 'i': moveTo(over); break;
-            case 'o': moveTo(off); break;
-            default: QFAIL("unknown gesture");
+            case 'p':
+                QTest::mousePress(windowHandle(), Qt::LeftButton, Qt::NoModifier, pointer = over);
+                break;
+            case 'r':
+                QTest::mouseRelease(windowHandle(), Qt::LeftButton, Qt::NoModifier, pointer);
+                break;
+            case 'P':
+                QTest::mousePress(windowHandle(), Qt::RightButton, Qt::NoModifier, pointer = over);
+                break;
+            case 'R':
+                QTest::mouseRelease(windowHandle(), Qt::RightButton, Qt::NoModifier, pointer);
+                break;
+            case 'i':
+                moveTo(over);
+                break;
+            case 'o':
+                moveTo(off);
+                break;
+            default:
+                QFAIL("unknown gesture");
             }
         }
     }
@@ -128,9 +143,10 @@ private slots:
         QVERIFY(find(controlNames::title)->isVisible());
         QVERIFY(find(controlNames::credit)->isVisible());
         QVERIFY(find(controlNames::gameOver)->isHidden());
-        for (const std::string& name : {controlNames::bar(0), controlNames::bar(1), controlNames::bar(2), controlNames::bar(3),
-                                        controlNames::bar(4), controlNames::line(layout::guideLine(0)), controlNames::line(layout::guideLine(3)),
-                                        std::string(controlNames::hitBadge), std::string(controlNames::missBadge)})
+        for (const std::string& name :
+             {controlNames::bar(0), controlNames::bar(1), controlNames::bar(2), controlNames::bar(3),
+              controlNames::bar(4), controlNames::line(layout::guideLine(0)), controlNames::line(layout::guideLine(3)),
+              std::string(controlNames::hitBadge), std::string(controlNames::missBadge)})
             QVERIFY2(find(name)->isHidden(), name.c_str());
         QVERIFY(!find(controlNames::fTarget)->isEnabled());
         for (const char* name : {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS})
@@ -139,7 +155,8 @@ private slots:
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->centralWidget()->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(find(controlNames::fTarget)->cursor().shape(), Qt::BitmapCursor);
-        for (const char* name : {controlNames::playField, controlNames::buttonA, controlNames::buttonD, controlNames::buttonS})
+        for (const char* name :
+             {controlNames::playField, controlNames::buttonA, controlNames::buttonD, controlNames::buttonS})
             QCOMPARE(find(name)->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(action(controlNames::startCommand)->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(action(controlNames::endCommand)->shortcut(), QKeySequence(Qt::Key_F3));
@@ -196,7 +213,9 @@ private slots:
             QVERIFY(use.control);
             const QFont font = use.control->font();
             QVERIFY2(font.family() == use.face && font.pointSizeF() == use.points,
-                     qPrintable(QStringLiteral("%1: %2 %3 pt").arg(use.control->objectName(), font.family()).arg(font.pointSizeF())));
+                     qPrintable(QStringLiteral("%1: %2 %3 pt")
+                                    .arg(use.control->objectName(), font.family())
+                                    .arg(font.pointSizeF())));
         }
     }
 
@@ -215,7 +234,9 @@ private slots:
                         inkRight = x;
             QVERIFY2(inkRight >= 0, name);
             QVERIFY2(innerRight - inkRight <= kMostDigitBearing,
-                     qPrintable(QStringLiteral("%1: the digits end %2 px in from the border").arg(name).arg(innerRight - inkRight)));
+                     qPrintable(QStringLiteral("%1: the digits end %2 px in from the border")
+                                    .arg(name)
+                                    .arg(innerRight - inkRight)));
         }
     }
 
@@ -374,7 +395,8 @@ private slots:
 
     void tabGoesFromTheFieldToADAndS()
     {
-        const char* order[] = {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS, controlNames::playField};
+        const char* order[] = {controlNames::buttonA, controlNames::buttonD, controlNames::buttonS,
+                               controlNames::playField};
         for (const char* next : order) {
             pressKey(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), next);

@@ -36,7 +36,8 @@ int main()
     // The lines lie in the field: their client-area pixels start at its inner area.
     const auto inClient = [](const layout::Line& line) {
         const layout::PixelBox box = line.inPixels();
-        return layout::PixelBox{box.x + layout::fieldInnerArea.x, box.y + layout::fieldInnerArea.y, box.width, box.height};
+        return layout::PixelBox{box.x + layout::fieldInnerArea.x, box.y + layout::fieldInnerArea.y, box.width,
+                                box.height};
     };
     std::printf("guide_x=(");
     for (int lane = 0; lane < 4; ++lane)
@@ -49,6 +50,8 @@ int main()
         std::printf(lane ? " %d" : "%d", layout::fieldInnerArea.x + layout::pixels(GameState{}.bars[lane].left));
     std::printf(")\nbadge_width=%d\n", layout::hitBadge.inPixels().width);
     const layout::PixelBox gameOver = layout::gameOver.inPixels();
-    printBox("game_over", {gameOver.x + layout::fieldInnerArea.x, gameOver.y + layout::fieldInnerArea.y, gameOver.width, gameOver.height});
+    printBox("game_over",
+             {gameOver.x + layout::fieldInnerArea.x, gameOver.y + layout::fieldInnerArea.y, gameOver.width,
+              gameOver.height});
     return 0;
 }

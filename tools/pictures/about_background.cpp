@@ -17,7 +17,7 @@ constexpr double kRadius = 41;
 const QColor kPale(212, 212, 218);
 const QColor kWhite(255, 255, 255);
 
-void paintGround(QPainter &painter, const QRect &area)
+void paintGround(QPainter& painter, const QRect& area)
 {
     QLinearGradient ground(area.topLeft(), area.bottomLeft());
     ground.setColorAt(0.0, QColor(40, 40, 46));
@@ -28,19 +28,18 @@ void paintGround(QPainter &painter, const QRect &area)
     // A soft light behind the sphere lifts it off the dark.
     paintGlow(painter, kCentre, kRadius * 2.2, kRadius * 1.6, withAlpha(kPale, 40));
     // A faint line of light where the floor meets the dark.
-    paintGlow(painter, QPointF(kCentre.x(), kCentre.y() + kRadius * 0.95), 170, 10,
-              withAlpha(kPale, 28));
+    paintGlow(painter, QPointF(kCentre.x(), kCentre.y() + kRadius * 0.95), 170, 10, withAlpha(kPale, 28));
 }
 
 // Bands of pale light across the top, thinning and fading downwards.
-void paintBands(QPainter &painter, int width)
+void paintBands(QPainter& painter, int width)
 {
     struct Band {
         double top, height;
         int alpha;
     };
     const Band bands[] = {{0, 7, 210}, {10, 5, 170}, {18, 4, 130}, {25, 3, 90}, {31, 2, 55}};
-    for (const Band &band : bands) {
+    for (const Band& band : bands) {
         QLinearGradient edge(QPointF(0, band.top), QPointF(0, band.top + band.height));
         edge.setColorAt(0.0, withAlpha(kPale, band.alpha));
         edge.setColorAt(0.6, withAlpha(kPale, band.alpha * 8 / 10));
@@ -49,16 +48,15 @@ void paintBands(QPainter &painter, int width)
     }
 }
 
-void paintShadow(QPainter &painter)
+void paintShadow(QPainter& painter)
 {
     const QPointF foot(kCentre.x() + kRadius * 0.25, kCentre.y() + kRadius * 0.98);
     paintGlow(painter, foot, kRadius * 1.05, kRadius * 0.17, withAlpha(Qt::black, 200));
     // Glass gathers the light into a bright spot inside its own shadow.
-    paintGlow(painter, foot + QPointF(kRadius * 0.35, 0), kRadius * 0.3, kRadius * 0.06,
-              withAlpha(kPale, 120));
+    paintGlow(painter, foot + QPointF(kRadius * 0.35, 0), kRadius * 0.3, kRadius * 0.06, withAlpha(kPale, 120));
 }
 
-void paintSphere(QPainter &painter)
+void paintSphere(QPainter& painter)
 {
     QPainterPath sphere;
     sphere.addEllipse(kCentre, kRadius, kRadius);
@@ -80,14 +78,14 @@ void paintSphere(QPainter &painter)
     for (int i = 0; i < 3; ++i) {
         painter.setPen(QPen(withAlpha(kPale, 70 - 18 * i), 3.0 - i * 0.7));
         const double inset = kRadius * (0.12 + 0.14 * i);
-        painter.drawArc(QRectF(kCentre.x() - kRadius + inset, kCentre.y() - kRadius + inset,
-                               2 * (kRadius - inset), 2 * (kRadius - inset)),
+        painter.drawArc(QRectF(kCentre.x() - kRadius + inset, kCentre.y() - kRadius + inset, 2 * (kRadius - inset),
+                               2 * (kRadius - inset)),
                         35 * 16, 110 * 16);
         painter.setPen(QPen(withAlpha(kWhite, 90 - 25 * i), 2.4 - i * 0.6));
         const double drop = kRadius * (0.55 + 0.14 * i);
-        painter.drawArc(QRectF(kCentre.x() - kRadius * 0.75, kCentre.y() + drop - kRadius * 0.4,
-                               kRadius * 1.5, kRadius * 0.5),
-                        200 * 16, 140 * 16);
+        painter.drawArc(
+            QRectF(kCentre.x() - kRadius * 0.75, kCentre.y() + drop - kRadius * 0.4, kRadius * 1.5, kRadius * 0.5),
+            200 * 16, 140 * 16);
     }
     painter.restore();
 
@@ -101,7 +99,7 @@ void paintSphere(QPainter &painter)
     painter.drawEllipse(kCentre, kRadius - 0.7, kRadius - 0.7);
 }
 
-void paintHighlights(QPainter &painter)
+void paintHighlights(QPainter& painter)
 {
     // The broad window of light, upper left...
     painter.save();
@@ -110,8 +108,8 @@ void paintHighlights(QPainter &painter)
     paintGlow(painter, QPointF(0, 0), kRadius * 0.36, kRadius * 0.2, withAlpha(kWhite, 235));
     painter.restore();
     // ...and a small hard glint, lower right.
-    paintGlow(painter, kCentre + QPointF(kRadius * 0.5, kRadius * 0.5), kRadius * 0.1,
-              kRadius * 0.1, withAlpha(kWhite, 255));
+    paintGlow(painter, kCentre + QPointF(kRadius * 0.5, kRadius * 0.5), kRadius * 0.1, kRadius * 0.1,
+              withAlpha(kWhite, 255));
 }
 
 } // namespace

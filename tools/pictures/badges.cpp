@@ -22,23 +22,13 @@ const QColor kLetterYellow(255, 255, 0);
 const PixelMap::Palette kLetterInk = {{'#', kLetterYellow}};
 
 const std::vector<std::string_view> kHitRows = {
-    "##..##.##.######",
-    "##..##.##.######",
-    "##..##.##...##..",
-    "######.##...##..",
-    "##..##.##...##..",
-    "##..##.##...##..",
-    "##..##.##...##..",
+    "##..##.##.######", "##..##.##.######", "##..##.##...##..", "######.##...##..",
+    "##..##.##...##..", "##..##.##...##..", "##..##.##...##..",
 };
 
 const std::vector<std::string_view> kMissRows = {
-    "##...##.##.........",
-    "###.###............",
-    "#######.##..###..###",
-    "##.#.##.##.##...##..",
-    "##...##.##..##...##.",
-    "##...##.##...##...##",
-    "##...##.##.###..###.",
+    "##...##.##.........",  "###.###............",  "#######.##..###..###", "##.#.##.##.##...##..",
+    "##...##.##..##...##.", "##...##.##...##...##", "##...##.##.###..###.",
 };
 
 // A comic burst: spikes of two lengths round an ellipse filling the badge.
@@ -56,7 +46,7 @@ QPolygonF burstOutline()
     return outline;
 }
 
-QImage badge(const QColor &burst, const QColor &shade, const std::vector<std::string_view> &word)
+QImage badge(const QColor& burst, const QColor& shade, const std::vector<std::string_view>& word)
 {
     QImage image = opaqueCanvas(kBadgeSize);
     QPainter painter(&image);
@@ -74,8 +64,7 @@ QImage badge(const QColor &burst, const QColor &shade, const std::vector<std::st
     // A dark rim round every letter keeps yellow apart from the burst.
     const PixelMap letters(word, kLetterInk);
     const PixelMap rim(word, {{'#', shade}});
-    const QPoint at((kBadgeSize.width() - letters.width()) / 2,
-                    (kBadgeSize.height() - letters.height()) / 2);
+    const QPoint at((kBadgeSize.width() - letters.width()) / 2, (kBadgeSize.height() - letters.height()) / 2);
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             rim.stampOnto(image, at + QPoint(dx, dy));

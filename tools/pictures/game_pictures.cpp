@@ -18,7 +18,7 @@ constexpr QRectF kBackgroundBowl(12, 92, 177, 150);
 // (layout::buttonA and its neighbours).
 constexpr QRectF kButtonBowl(9, 4, 42, 24);
 
-QImage buttonPicture(const BowlTint &tint, quint32 grainSeed)
+QImage buttonPicture(const BowlTint& tint, quint32 grainSeed)
 {
     QImage image = slateGround(QSize(145, 69));
     QPainter painter(&image);

@@ -14,4 +14,4 @@ struct BowlTint {
 // The game's emblem: a glass bowl lit from within, with its halo and the pool of light
 // it throws on the ground. `body` spans the bowl from rim to bottom; the halo and the
 // pool reach well beyond it.
-void paintGlassBowl(QPainter &painter, const QRectF &body, const BowlTint &tint);
+void paintGlassBowl(QPainter& painter, const QRectF& body, const BowlTint& tint);

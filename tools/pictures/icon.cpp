@@ -34,12 +34,10 @@ QPainterPath eighthNote()
     QPainterPathStroker stroker;
     stroker.setWidth(2.0);
     stroker.setCapStyle(Qt::FlatCap);
-    return QTransform().translate(19.4, 25.3).rotate(-30).map(head).united(stem).united(
-        stroker.createStroke(flag));
+    return QTransform().translate(19.4, 25.3).rotate(-30).map(head).united(stem).united(stroker.createStroke(flag));
 }
 
-void paintWithShadow(QPainter &painter, const QPainterPath &shape, const QColor &face,
-                     const QColor &shadow)
+void paintWithShadow(QPainter& painter, const QPainterPath& shape, const QColor& face, const QColor& shadow)
 {
     painter.fillPath(shape.translated(1, 1), shadow);
     painter.fillPath(shape, face);

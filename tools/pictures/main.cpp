@@ -17,11 +17,11 @@
 namespace {
 
 struct Picture {
-    const char *fileName;
+    const char* fileName;
     QImage (*draw)();
 };
 
-bool write(const QImage &image, const QString &path, const QByteArray &format, int quality = -1)
+bool write(const QImage& image, const QString& path, const QByteArray& format, int quality = -1)
 {
     QImageWriter writer(path, format);
     writer.setQuality(quality);
@@ -33,7 +33,7 @@ bool write(const QImage &image, const QString &path, const QByteArray &format, i
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc != 2) {
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         {"cursor.png", gloveCursor},
     };
     bool ok = true;
-    for (const Picture &picture : pngs)
+    for (const Picture& picture : pngs)
         ok = write(picture.draw(), out.filePath(picture.fileName), "png") && ok;
     // Desktops pick the icon size that fits their menus and panels; the 32 px one is icon.png.
     for (const int size : {16, 22, 24, 48, 64, 128, 256})

@@ -11,7 +11,7 @@ QColor withAlpha(QColor colour, int alpha)
     return colour;
 }
 
-QColor mix(const QColor &a, const QColor &b, double t)
+QColor mix(const QColor& a, const QColor& b, double t)
 {
     const auto blend = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
     return QColor(blend(a.red(), b.red()), blend(a.green(), b.green()), blend(a.blue(), b.blue()),
@@ -25,7 +25,7 @@ QImage opaqueCanvas(QSize size)
     return image;
 }
 
-void paintGlow(QPainter &painter, QPointF centre, double rx, double ry, const QColor &core)
+void paintGlow(QPainter& painter, QPointF centre, double rx, double ry, const QColor& core)
 {
     QRadialGradient gradient(QPointF(0, 0), rx);
     gradient.setColorAt(0.0, core);
@@ -41,13 +41,13 @@ void paintGlow(QPainter &painter, QPointF centre, double rx, double ry, const QC
     painter.restore();
 }
 
-void addGrain(QImage &image, int amplitude, quint32 seed)
+void addGrain(QImage& image, int amplitude, quint32 seed)
 {
     // xorshift32: tiny, and the same sequence on every platform.
     quint32 state = seed ? seed : 1u;
     const int span = 2 * amplitude + 1;
     for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             state ^= state << 13;
             state ^= state >> 17;

@@ -20,7 +20,7 @@ public:
     int width() const;
     int height() const;
 
-    void stampOnto(QImage &image, QPoint topLeft) const;
+    void stampOnto(QImage& image, QPoint topLeft) const;
 
 private:
     std::vector<std::string_view> rows_;
