@@ -1,0 +1,243 @@
+# shellcheck shell=bash
+# Sourced by the tests and benchmarks that play the game on a real sound server.
+#
+# Each server runs in a runtime folder of its own (XDG_RUNTIME_DIR) with a D-Bus
+# session of its own, and plays into a null sink named $sound_sink whose monitor
+# can be recorded; a player's desktop has the same pieces with a card instead of
+# the null sink. Everything started here is stopped when the script exits, pass
+# or fail, after whatever EXIT trap the script had already set.
+#
+#   sound_server_prepare KIND     pulseaudio or pipewire: the runtime folder, the
+#                                 D-Bus session and the server's configuration,
+#                                 with no server yet; exports what a game needs
+#                                 (XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS,
+#                                 PULSE_CLIENTCONFIG)
+#   sound_server_start            starts the server (again) and waits until its
+#                                 sink answers; sets sound_server_pids
+#   sound_server_up KIND          both of the above
+#   sound_server_kill             SIGKILL to every server process, by PID
+#   record_monitor FILE           records the sink's monitor to a WAV file in the
+#                                 background; sets recorder_pid
+#   stop_recording                ends the recording and closes its file
+#   streams_of PID                how many streams the process PID holds
+#   sink_state [SINK]             RUNNING, IDLE or SUSPENDED
+#   add_sink NAME                 a second null sink, e.g. a headset
+#   remove_sink NAME              unplugs it again
+#   move_streams_of PID SINK      moves the process's streams to SINK
+#   sound_server_wait SECONDS COMMAND...
+#                                 runs COMMAND until it succeeds; 1 after SECONDS
+#
+# Example:
+#   source tests/sound_server/sound_server.sh
+#   sound_server_up pipewire
+#   record_monitor "$out/played.wav"
+#   nolu & ... ; sound_server_kill; sleep 3; sound_server_start; ...
+
+sound_sink=nolu_test
+sound_server_kind=
+sound_server_dir=
+sound_server_pids=()
+sound_server_dbus_pid=
+recorder_pid=
+# How long the server may take to come up, in seconds: a sanitized game beside
+# it on a cold 2-core machine slows everything down.
+sound_server_limit=${NOLU_WAIT_LIMIT:-30}
+
+sound_server_fail() {
+  echo "FAIL: $*" >&2
+  [[ -z "$sound_server_dir" ]] || tail -n 20 "$sound_server_dir"/*.log >&2 2>/dev/null || true
+  exit 1
+}
+
+sound_server_wait() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# Runs after the script's own EXIT trap, set before or after this one is
+# sourced: the trap already set is kept and run after ours.
+sound_server_chain_exit_trap() {
+  local previous
+  eval "set -- $(trap -p EXIT)"
+  previous=${3:-}
+  # shellcheck disable=SC2064 # the previous trap is expanded now, on purpose
+  trap "sound_server_stop_everything; $previous" EXIT
+}
+
+sound_server_stop_everything() {
+  stop_recording
+  sound_server_kill
+  if [[ -n "$sound_server_dbus_pid" ]]; then kill "$sound_server_dbus_pid" 2>/dev/null || true; fi
+  sound_server_dbus_pid=
+  if [[ -n "$sound_server_dir" && -z "${NOLU_KEEP_SOUND_SERVER_DIR:-}" ]]; then rm -rf "$sound_server_dir"; fi
+}
+
+# PulseAudio's configuration: the native protocol on the runtime folder's
+# socket, anyone on it allowed (the tests run as root or as a user alike), the
+# null sink as the default, and suspension after a second of idling so the
+# tests see it soon.
+sound_server_write_pulseaudio_config() {
+  cat >"$sound_server_dir/pulseaudio.pa" <<EOF
+load-module module-native-protocol-unix auth-anonymous=1
+load-module module-null-sink sink_name=$sound_sink sink_properties=device.description=Nolu_test_sink
+load-module module-suspend-on-idle timeout=1
+set-default-sink $sound_sink
+EOF
+}
+
+# PipeWire's: the null sink as a fragment read at every start, so a restarted
+# server has it again under the same name. It drives the graph itself, as a card
+# would. WirePlumber suspends idle nodes after 5 s by its own default.
+sound_server_write_pipewire_config() {
+  mkdir -p "$sound_server_dir/config/pipewire/pipewire.conf.d"
+  cat >"$sound_server_dir/config/pipewire/pipewire.conf.d/nolu-null-sink.conf" <<EOF
+context.objects = [
+  { factory = adapter
+    args = {
+      factory.name     = support.null-audio-sink
+      node.name        = "$sound_sink"
+      node.description = "Nolu test sink"
+      media.class      = Audio/Sink
+      object.linger    = true
+      audio.position   = [ FL FR ]
+      priority.session = 2000
+      priority.driver  = 2000
+    }
+  }
+]
+EOF
+}
+
+sound_server_prepare() {
+  sound_server_kind=$1
+  case "$sound_server_kind" in
+    pulseaudio | pipewire) ;;
+    *) sound_server_fail "unknown sound server '$sound_server_kind' (pulseaudio or pipewire)" ;;
+  esac
+  local tool
+  for tool in dbus-daemon pactl "$sound_server_kind"; do
+    command -v "$tool" >/dev/null || sound_server_fail "missing tool: $tool"
+  done
+  sound_server_dir=$(mktemp -d)
+  sound_server_chain_exit_trap
+  mkdir -p "$sound_server_dir/config" "$sound_server_dir/state"
+  "sound_server_write_${sound_server_kind}_config"
+
+  # Clients never start a server of their own: a desktop's server is started by
+  # the session, and a test decides itself when the server is there.
+  cat >"$sound_server_dir/client.conf" <<EOF
+autospawn = no
+cookie-file = $sound_server_dir/cookie
+EOF
+  export PULSE_CLIENTCONFIG=$sound_server_dir/client.conf
+  export XDG_RUNTIME_DIR=$sound_server_dir
+  unset PULSE_SERVER PULSE_SINK PIPEWIRE_REMOTE PIPEWIRE_RUNTIME_DIR
+
+  local bus
+  bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
+    sound_server_fail "dbus-daemon did not start a session bus"
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+  sound_server_dbus_pid=$(sed -n 2p <<<"$bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Starts one server process with its log in the runtime folder; its settings and
+# state stay in the runtime folder, away from the user's own.
+sound_server_spawn() {
+  local log=$sound_server_dir/$1.log
+  env XDG_CONFIG_HOME="$sound_server_dir/config" XDG_STATE_HOME="$sound_server_dir/state" "$@" >>"$log" 2>&1 &
+  sound_server_pids+=($!)
+}
+
+sink_answers() { pactl list short sinks 2>/dev/null | grep -q "^[0-9]*[[:space:]]$sound_sink[[:space:]]"; }
+default_sink_is_ours() { [[ "$(pactl get-default-sink 2>/dev/null)" == "$sound_sink" ]]; }
+
+sound_server_start() {
+  [[ -n "$sound_server_dir" ]] || sound_server_fail "sound_server_start before sound_server_prepare"
+  sound_server_pids=()
+  if [[ "$sound_server_kind" == pulseaudio ]]; then
+    # -n: none of the system's default.pa; -F: ours instead.
+    sound_server_spawn pulseaudio -n -F "$sound_server_dir/pulseaudio.pa" --daemonize=no \
+      --exit-idle-time=-1 --log-target=stderr
+  else
+    sound_server_spawn pipewire
+    sound_server_wait "$sound_server_limit" test -S "$sound_server_dir/pipewire-0" ||
+      sound_server_fail "pipewire made no socket within $sound_server_limit s"
+    sound_server_spawn wireplumber
+    sound_server_spawn pipewire-pulse
+  fi
+  sound_server_wait "$sound_server_limit" sink_answers ||
+    sound_server_fail "$sound_server_kind showed no sink $sound_sink within $sound_server_limit s"
+  sound_server_wait "$sound_server_limit" default_sink_is_ours ||
+    sound_server_fail "$sound_server_kind did not make $sound_sink the default sink within $sound_server_limit s"
+}
+
+sound_server_up() {
+  sound_server_prepare "$1"
+  sound_server_start
+}
+
+sound_server_kill() {
+  local pid
+  for pid in "${sound_server_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${sound_server_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  sound_server_pids=()
+}
+
+# s16 stereo at 48 kHz, the rate PipeWire runs at; PulseAudio resamples its
+# 44.1 kHz for the recorder only. 10 ms fragments, so little is lost when the
+# recording ends.
+record_monitor() {
+  parec --device="$sound_sink.monitor" --file-format=wav --format=s16le --rate=48000 --channels=2 \
+    --latency-msec=10 "$1" 2>>"$sound_server_dir/recorder.log" &
+  recorder_pid=$!
+}
+
+# SIGINT lets parec write the WAV header's final lengths.
+stop_recording() {
+  if [[ -n "$recorder_pid" ]]; then
+    kill -INT "$recorder_pid" 2>/dev/null || true
+    wait "$recorder_pid" 2>/dev/null || true
+  fi
+  recorder_pid=
+}
+
+# The sink inputs of process PID, counted from pactl's listing: both servers
+# tag each stream with the process that made it.
+streams_of() {
+  pactl list sink-inputs 2>/dev/null | grep -c "application.process.id = \"$1\"" || true
+}
+
+sink_state() {
+  pactl list short sinks 2>/dev/null | awk -v sink="${1:-$sound_sink}" '$2 == sink { print $NF }'
+}
+
+add_sink() {
+  pactl load-module module-null-sink "sink_name=$1" >/dev/null ||
+    sound_server_fail "$sound_server_kind did not add the sink $1"
+  sound_server_wait "$sound_server_limit" sink_named "$1" || sound_server_fail "the sink $1 did not show"
+}
+sink_named() { pactl list short sinks 2>/dev/null | awk -v sink="$1" '$2 == sink { found = 1 } END { exit !found }'; }
+
+remove_sink() {
+  local module
+  module=$(pactl list short modules | awk -v arg="sink_name=$1" '$2 == "module-null-sink" && index($0, arg) { print $1 }')
+  [[ -n "$module" ]] || sound_server_fail "no module holds the sink $1"
+  pactl unload-module "$module" || sound_server_fail "$sound_server_kind did not remove the sink $1"
+}
+
+# The sink-input numbers of process PID.
+stream_ids_of() {
+  pactl list sink-inputs 2>/dev/null | awk -v pid="\"$1\"" '
+    /^Sink Input #/ { id = substr($3, 2) }
+    $1 == "application.process.id" && $3 == pid { print id }'
+}
+
+move_streams_of() {
+  local id
+  for id in $(stream_ids_of "$1"); do pactl move-sink-input "$id" "$2" || return 1; done
+}
