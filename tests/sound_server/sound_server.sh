@@ -61,9 +61,10 @@ sound_server_wait() {
 # Runs after the script's own EXIT trap, set before or after this one is
 # sourced: the trap already set is kept and run after ours.
 sound_server_chain_exit_trap() {
-  local previous
-  eval "set -- $(trap -p EXIT)"
-  previous=${3:-}
+  local previous words
+  # trap -p quotes the command as the shell reads it back.
+  eval "words=($(trap -p EXIT))"
+  previous=${words[2]:-}
   # shellcheck disable=SC2064 # the previous trap is expanded now, on purpose
   trap "sound_server_stop_everything; $previous" EXIT
 }
@@ -153,7 +154,7 @@ sound_server_spawn() {
   sound_server_pids+=($!)
 }
 
-sink_answers() { pactl list short sinks 2>/dev/null | grep -q "^[0-9]*[[:space:]]$sound_sink[[:space:]]"; }
+sink_answers() { sink_named "$sound_sink"; }
 default_sink_is_ours() { [[ "$(pactl get-default-sink 2>/dev/null)" == "$sound_sink" ]]; }
 
 sound_server_start() {
