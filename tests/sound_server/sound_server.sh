@@ -58,9 +58,13 @@ sound_server_wait() {
   done
 }
 
-# Runs after the script's own EXIT trap, set before or after this one is
-# sourced: the trap already set is kept and run after ours.
+# Stops everything on exit: through on_exit where tests/virtual_display.sh was
+# sourced first, otherwise ahead of whatever EXIT trap the script had set.
 sound_server_chain_exit_trap() {
+  if declare -F on_exit >/dev/null; then
+    on_exit sound_server_stop_everything
+    return
+  fi
   local previous words
   # trap -p quotes the command as the shell reads it back.
   eval "words=($(trap -p EXIT))"
