@@ -1,27 +1,60 @@
 # shellcheck shell=bash
-# Sourced by the tests that run the real game on a virtual X display.
+# Sourced by the tests that run the real game on a virtual desktop: an X
+# server (Xvfb) and a D-Bus session bus of the test's own, as a desktop gives
+# its programs. The game reaches for the session bus at start-up (Qt for its
+# desktop integration, SDL for its audio thread's priority); without one,
+# libdbus tries to autolaunch a bus through dbus-launch, which a fresh machine
+# lacks, and leaks its error message when that fails.
 #
 # Nothing here sleeps for a fixed time standing in for "the game has started",
 # "the window has drawn" or "the game reacted": every wait polls something the
 # test can observe (the X server, the window's map state, a screenshot) and
 # fails the test with one line when it does not come within its limit.
 #
+# Everything started here ends when the script exits, pass or fail; callers
+# add their own clean-ups with on_exit instead of setting an EXIT trap.
+#
+#   on_exit COMMAND...                run COMMAND when the script exits (the
+#                                     last registered runs first)
 #   load_window_layout TOOL           where the window's controls lie, from TOOL
-#   start_virtual_display             Xvfb on a free display; DISPLAY exported
+#   start_virtual_display             Xvfb on a free display and a session bus;
+#                                     DISPLAY and DBUS_SESSION_BUS_ADDRESS exported
 #   start_game LOG COMMAND...         the game in the background; sets game_pid
+#   end_game                          ends the game if it still runs
 #   wait_for_game_window              the game's window shown and painted; sets window
 #   shoot NAME                        a screenshot, $shots/NAME.png
 #   wait_for_colour WHAT NAME X Y W H R,G,B
 #                                     re-shoots NAME until the box is all that colour
 #   box_sum NAME X Y W H              a checksum of a box of a screenshot
 #   wait_until SECONDS COMMAND...     runs COMMAND until it succeeds
+#   end_process PID                   ends a background process of the script
 #
 # Boxes are in the game window's client area (below the menu bar), in pixels.
 
-# How long a wait may take before the test fails, in seconds: generous, since a
-# cold machine builds its font cache and a sanitized game starts several times
-# slower.
-wait_limit=${NOLU_WAIT_LIMIT:-30}
+# Clean-ups, run on exit; a signal that ends the script exits through them too.
+exit_commands=()
+on_exit() {
+  local command
+  printf -v command '%q ' "$@"
+  exit_commands=("$command" "${exit_commands[@]}")
+}
+run_exit_commands() {
+  local command
+  for command in "${exit_commands[@]}"; do
+    eval "$command" || true
+  done
+  exit_commands=()
+}
+trap run_exit_commands EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# How long a wait may take before the test fails, in seconds. Every wait ends
+# as soon as what it waits for shows, so the limit only matters on failure; it
+# is sized for the sanitized game on a busy machine, which starts many times
+# slower than the plain one (and a cold machine builds its font cache first).
+wait_limit=${NOLU_WAIT_LIMIT:-120}
 
 # Sets client_width, client_height, field_x, points_counter_x, f_target_centre_x,
 # guide_x and the like (see window_layout_for_shell.cpp) from TOOL, which
@@ -45,7 +78,7 @@ fail() {
 
 require_tools() {
   local tool
-  for tool in Xvfb xdpyinfo xdotool import convert; do
+  for tool in Xvfb dbus-daemon xdpyinfo xdotool import convert; do
     command -v "$tool" >/dev/null || fail "missing tool: $tool"
   done
 }
@@ -61,7 +94,19 @@ wait_until() {
   done
 }
 
-# The game under test, once started; ended together with the display.
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Ends background process PID of this script: asks it to end, forces it after
+# ten seconds, and collects it.
+end_process() {
+  local pid=$1
+  [[ -n $pid ]] || return 0
+  kill "$pid" 2>/dev/null || true
+  wait_until 10 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+# The game under test, once started; ended on exit.
 game_pid=
 game_log=
 # Screenshots go here unless the caller chose a folder.
@@ -69,30 +114,61 @@ shots=${shots:-}
 
 x_server_answers() { xdpyinfo >/dev/null 2>&1; }
 
-# Starts Xvfb on a display number it picks itself and exports DISPLAY. The
-# display and the game end when the script exits. -noreset: by default the
-# server resets whenever its last client leaves, and refuses the next game
-# that connects during the reset.
+# Starts Xvfb on a display number it picks itself and a session bus, exports
+# DISPLAY and DBUS_SESSION_BUS_ADDRESS, and ends both, and the game, when the
+# script exits.
 start_virtual_display() {
-  local numbers
-  numbers=$(mktemp)
-  [[ -n "$shots" ]] || shots=$(mktemp -d)
+  if [[ -z "$shots" ]]; then
+    shots=$(mktemp -d)
+    on_exit rm -rf "$shots"
+  fi
   mkdir -p "$shots"
-  Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
+  on_exit end_game_and_display
+  start_x_server
+  start_session_bus
+}
+
+# -noreset: by default the server resets whenever its last client leaves, and
+# refuses the next game that connects during the reset.
+start_x_server() {
+  local number_file=$shots/.display-number
+  Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   virtual_display_pid=$!
-  trap end_game_and_display EXIT
   # Xvfb writes its display number once it accepts connections.
-  wait_until "$wait_limit" test -s "$numbers" || fail "Xvfb gave no display number within $wait_limit s"
-  DISPLAY=":$(head -n 1 "$numbers")"
+  wait_until "$wait_limit" test -s "$number_file" || fail "Xvfb gave no display number within $wait_limit s"
+  DISPLAY=":$(head -n 1 "$number_file")"
   export DISPLAY
-  rm -f "$numbers"
+  rm -f "$number_file"
   wait_until "$wait_limit" x_server_answers || fail "the X server on $DISPLAY did not answer within $wait_limit s"
 }
 
+# A dbus-daemon with the desktop's usual session configuration, kept in the
+# foreground of this script (--nofork) so that it ends with the test.
+start_session_bus() {
+  local address_file=$shots/.bus-address
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" >/dev/null 2>&1 &
+  session_bus_pid=$!
+  # dbus-daemon prints its address once it listens there.
+  wait_until "$wait_limit" test -s "$address_file" || fail "dbus-daemon gave no address within $wait_limit s"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+  export DBUS_SESSION_BUS_ADDRESS
+  rm -f "$address_file"
+}
+
+virtual_display_pid=
+session_bus_pid=
+end_game() {
+  end_process "$game_pid"
+  game_pid=
+}
+
+# The game first, while its display and bus are still there to leave from.
 end_game_and_display() {
-  if [[ -n "$game_pid" ]]; then kill "$game_pid" 2>/dev/null || true; fi
-  kill "$virtual_display_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  end_game
+  end_process "$session_bus_pid"
+  end_process "$virtual_display_pid"
+  session_bus_pid=
+  virtual_display_pid=
 }
 
 # Starts COMMAND... in the background with its output in LOG.

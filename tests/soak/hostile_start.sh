@@ -6,7 +6,6 @@
 set -euo pipefail
 game=$1
 layout_tool=$2
-work=$(mktemp -d)
 
 # No display: one clear line and exit code 1, instead of Qt's abort.
 set +e
@@ -23,11 +22,12 @@ echo "ok: no display"
 # shellcheck source-path=SCRIPTDIR/..
 # shellcheck source=virtual_display.sh
 source "$(dirname "$0")/../virtual_display.sh"
+work=$(mktemp -d)
+on_exit rm -rf "$work"
 shots=$work/shots
 require_tools
 load_window_layout "$layout_tool"
 start_virtual_display
-trap 'end_game_and_display; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 
 # A copy of the game alone in a folder: none of its sound files beside it.
@@ -56,10 +56,8 @@ for entry in "${cases[@]}"; do
   # END, after every key before it, closes the game normally.
   xdotool key a s d f F2 a s d f F3
   wait_until "$wait_limit" game_ended || fail_with_game_log "$name: END did not close the game within $wait_limit s"
-  set +e
-  wait "$game_pid"
-  code=$?
-  set -e
+  code=0
+  wait "$game_pid" || code=$?
   game_pid=
   [[ $code -eq 0 ]] || fail_with_game_log "$name: the game ended with exit code $code"
   if [[ -n "$expect" ]] && ! grep -q -- "$expect" "$work/log"; then

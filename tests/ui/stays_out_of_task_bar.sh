@@ -20,7 +20,7 @@ start_virtual_display
 # The window manager announces itself on the root window once it manages the screen.
 openbox --sm-disable >/dev/null 2>&1 &
 window_manager_pid=$!
-trap 'kill "$window_manager_pid" 2>/dev/null || true; end_game_and_display' EXIT
+on_exit end_process "$window_manager_pid"
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until "$wait_limit" window_manager_runs || fail "openbox did not take the screen within $wait_limit s"
 
