@@ -131,13 +131,9 @@ after_still_press=$(first_score_of_a_game still_press_on_f)
 echo "ok: a still press on the F target scored as one key F"
 
 # A fresh game shows no points again; then the letter keys, hammered while the
-# bars of every lane pass the window, score.
-start_a_game
-hammer_the_letter_keys() {
-  xdotool key --delay 10 a s d a s d a s d a s d
-  points_shown_differ_from_open keyed
-}
-wait_until "$wait_limit" hammer_the_letter_keys || fail "the letter keys scored nothing in $wait_limit s"
+# bars of every lane pass the window, score. Ten misses can end a game first
+# on a slow machine: a lost game is started again.
+first_score_of_a_game xdotool key --delay 10 a s d a s d a s d a s d >/dev/null
 echo "ok: the letter keys scored"
 
 kill -0 "$game_pid" 2>/dev/null || fail_with_game_log "the game died"
