@@ -8,13 +8,19 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
     if (const std::string why = missingDisplay(); !why.empty()) {
         std::fprintf(stderr, "nolu: cannot open the game window: %s\n", why.c_str());
         return 1;
     }
-    QApplication app(argc, argv);
+    // The game reads no command line, and Qt would take options of its own
+    // from it (-reverse mirrors the window, -style restyles it): Qt is given
+    // the program's name alone. The platform is still chosen through the
+    // environment (QT_QPA_PLATFORM), which Qt reads by itself.
+    int qtArgumentCount = 1;
+    char* qtArguments[] = {argv[0], nullptr};
+    QApplication app(qtArgumentCount, qtArguments);
     fonts::installSubstitutes();
 
     PlayerGame player;

@@ -30,8 +30,7 @@ int main(int argc, char* argv[])
 {
     const auto app = offscreenApplication(argc, argv);
 
-    WindowFixture fixture;
-    fixture.parts.heights = ArmingHeights([] { return 0.0; });
+    WindowFixture fixture(levelBarsDraw);
     fixture.window.show();
     fixture.start();
     for (int tick = 0; tick < kTicksToWindow; ++tick) {

@@ -6,11 +6,16 @@
 #include <QAction>
 #include <QTimer>
 
-// The game wired as the player's, over a recording sound with a fixed seed:
-// what the in-process benchmarks drive. Build it after the application object.
+// The game wired as the player's, over a recording sound with a fixed seed
+// or the arming heights of unitDraw: what the in-process benchmarks drive.
+// Build it after the application object.
 struct WindowFixture : RecordedGame {
     WindowFixture()
         : RecordedGame(20240601)
+    {
+    }
+    explicit WindowFixture(std::function<double()> unitDraw)
+        : RecordedGame(std::move(unitDraw))
     {
     }
 

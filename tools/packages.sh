@@ -8,6 +8,6 @@ NOLU_BUILD_PACKAGES=(
 )
 NOLU_TEST_PACKAGES=(
   googletest libgtest-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon
+  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon
   desktop-file-utils appstream man-db
 )

@@ -8,12 +8,14 @@
 #include "picture_button.h"
 #include "pictures.h"
 #include "play_field.h"
+#include "rules_key_code.h"
 #include "taskbar.h"
 #include "text_label.h"
 #include "twips.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -91,8 +93,10 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
     buildControls(surface);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Qt's letter key codes are the letters' upper-case character codes, as the rules expect.
-    new KeyPreview(this, [this](int key) { runAndShow([this, key] { game_.keyDown(key); }); });
+    new KeyPreview(this, [this](const QKeyEvent& keyDown) {
+        const int key = rulesKeyCode(keyDown, QGuiApplication::platformName());
+        runAndShow([this, key] { game_.keyDown(key); });
+    });
 
     showGame();
     field_->setFocus();
@@ -101,6 +105,9 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
 
 void GameWindow::buildMenus()
 {
+    // Desktops with a global menu bar would otherwise take the menus out of
+    // the window, away from the fixed layout the game is drawn in.
+    menuBar()->setNativeMenuBar(false);
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("GAME(&G)"));
     gameMenu->setObjectName(controlNames::gameMenu);
     QAction* start = gameMenu->addAction(QStringLiteral("START"));

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-KeyPreview::KeyPreview(QWidget* window, std::function<void(int key)> onKeyDown)
+KeyPreview::KeyPreview(QWidget* window, std::function<void(const QKeyEvent& keyDown)> onKeyDown)
     : QObject(window)
     , window_(window)
     , onKeyDown_(std::move(onKeyDown))
@@ -21,6 +21,6 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     QWidget* firstStop = QApplication::focusWidget() ? QApplication::focusWidget() : window_;
     if (watched != firstStop || firstStop->window() != window_)
         return false;
-    onKeyDown_(static_cast<QKeyEvent*>(event)->key());
+    onKeyDown_(*static_cast<QKeyEvent*>(event));
     return false;
 }

@@ -11,6 +11,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +20,10 @@
 
 #include <functional>
 #include <memory>
+
+// One way of giving the game an input, for tables of input paths.
+using Input = std::function<void()>;
+Q_DECLARE_METATYPE(Input)
 
 // The blank a digit "0" of the counters' face leaves on its right, at most.
 constexpr int kMostDigitBearing = 2;
@@ -118,12 +124,15 @@ class GameWindowTest : public QObject {
         }
     }
     QWidget* fTarget() const { return find(controlNames::fTarget); }
+    Input clickOn(const char* name)
+    {
+        return [this, name] { QTest::mouseClick(find(name), Qt::LeftButton); };
+    }
 
 private slots:
     void init()
     {
-        recorded = std::make_unique<RecordedGame>(1);
-        recorded->parts.heights = ArmingHeights([] { return 0.0; });
+        recorded = std::make_unique<RecordedGame>(levelBarsDraw);
         sound = &recorded->sound;
         game = &recorded->parts.game;
         window = &recorded->parts.window;
@@ -160,6 +169,20 @@ private slots:
             QCOMPARE(find(name)->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(action(controlNames::startCommand)->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(action(controlNames::endCommand)->shortcut(), QKeySequence(Qt::Key_F3));
+    }
+
+    // The menus stay in the window, above its surface, even on desktops that
+    // offer a global menu bar.
+    void menusStayInTheWindow()
+    {
+        QMenuBar* bar = window->menuBar();
+        QVERIFY(!bar->isNativeMenuBar());
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->mapTo(window, QPoint(0, 0)), QPoint(0, 0));
+        QCOMPARE(window->centralWidget()->y(), bar->height());
+        QCOMPARE(bar->actions().size(), 2);
+        QCOMPARE(bar->actions()[0]->menu()->objectName(), controlNames::gameMenu);
+        QCOMPARE(bar->actions()[1]->menu()->objectName(), controlNames::helpMenu);
     }
 
     // The faces the windows ask for are stood in for by installed ones that
@@ -240,49 +263,41 @@ private slots:
         }
     }
 
+    void startsFromTheMenuAndFromF2_data()
+    {
+        QTest::addColumn<Input>("begin");
+        QTest::newRow("GAME > START") << Input([this] { action(controlNames::startCommand)->trigger(); });
+        QTest::newRow("F2") << Input([this] { pressKey(Qt::Key_F2); });
+    }
     void startsFromTheMenuAndFromF2()
     {
-        for (const std::function<void()>& begin : std::initializer_list<std::function<void()>>{
-                 [this] { action(controlNames::startCommand)->trigger(); }, [this] { pressKey(Qt::Key_F2); }}) {
-            init();
-            begin();
-            QVERIFY(timer()->isActive());
-            QVERIFY(find(controlNames::line(layout::judgementLine))->isVisible());
-            QVERIFY(find(controlNames::title)->isHidden());
-            QVERIFY(find(controlNames::fTarget)->isEnabled());
-            QVERIFY(find(controlNames::bar(0))->isVisible());
-            QCOMPARE(sound->calls(), (std::vector<std::string>{"music on"}));
-        }
+        QFETCH(Input, begin);
+        begin();
+        QVERIFY(timer()->isActive());
+        QVERIFY(find(controlNames::line(layout::judgementLine))->isVisible());
+        QVERIFY(find(controlNames::title)->isHidden());
+        QVERIFY(find(controlNames::fTarget)->isEnabled());
+        QVERIFY(find(controlNames::bar(0))->isVisible());
+        QCOMPARE(sound->calls(), (std::vector<std::string>{"music on"}));
     }
 
     void everyInputPathJudgesItsLane_data()
     {
-        QTest::addColumn<int>("path");
+        QTest::addColumn<Input>("press");
         QTest::addColumn<int>("lane");
-        QTest::newRow("key A") << 0 << 0;
-        QTest::newRow("key S") << 1 << 1;
-        QTest::newRow("key D") << 2 << 2;
-        QTest::newRow("key F") << 3 << 3;
-        QTest::newRow("button A") << 4 << 0;
-        QTest::newRow("button S") << 5 << 1;
-        QTest::newRow("button D") << 6 << 2;
-        QTest::newRow("F target press") << 7 << 3;
+        QTest::newRow("key A") << Input([this] { pressKey(Qt::Key_A); }) << 0;
+        QTest::newRow("key S") << Input([this] { pressKey(Qt::Key_S); }) << 1;
+        QTest::newRow("key D") << Input([this] { pressKey(Qt::Key_D); }) << 2;
+        QTest::newRow("key F") << Input([this] { pressKey(Qt::Key_F); }) << 3;
+        QTest::newRow("button A (Command1)") << clickOn(controlNames::buttonA) << 0;
+        QTest::newRow("button S (Command3)") << clickOn(controlNames::buttonS) << 1;
+        QTest::newRow("button D (Command2)") << clickOn(controlNames::buttonD) << 2;
+        QTest::newRow("F target, a still press") << Input([this] { stillPressOnFTarget(); }) << 3;
     }
     void everyInputPathJudgesItsLane()
     {
-        QFETCH(int, path);
+        QFETCH(Input, press);
         QFETCH(int, lane);
-        const std::function<void()> paths[] = {
-            [this] { pressKey(Qt::Key_A); },
-            [this] { pressKey(Qt::Key_S); },
-            [this] { pressKey(Qt::Key_D); },
-            [this] { pressKey(Qt::Key_F); },
-            [this] { QTest::mouseClick(find(controlNames::buttonA), Qt::LeftButton); },
-            [this] { QTest::mouseClick(find(controlNames::buttonS), Qt::LeftButton); },
-            [this] { QTest::mouseClick(find(controlNames::buttonD), Qt::LeftButton); },
-            [this] { stillPressOnFTarget(); },
-        };
-        const std::function<void()>& press = paths[path];
 
         // Before the first START nothing is in the window, so no path scores.
         press();

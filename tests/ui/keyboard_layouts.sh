@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Plays the lanes of the real game on a virtual X display under other keyboard
+# layouts, with real key events: where the layout has no Latin letters
+# (Russian, Greek) the keys at the places of A, S, D and F play the lanes;
+# where it has them (French AZERTY) the key labelled A plays lane 1, though it
+# lies where US keyboards have Q.
+# Usage: keyboard_layouts.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+set -euo pipefail
+
+game=$1
+shots=${3:-}
+
+# shellcheck source-path=SCRIPTDIR/..
+# shellcheck source=virtual_display.sh
+source "$(dirname "$0")/../virtual_display.sh"
+require_tools
+command -v setxkbmap >/dev/null || fail "missing tool: setxkbmap"
+load_window_layout "$2"
+start_virtual_display
+
+unset QT_QPA_PLATFORM
+start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
+wait_for_game_window
+xdotool windowfocus --sync "$window"
+
+points_sum() { box_sum "$1" "$points_counter_x" "$points_counter_y" "$points_counter_width" "$points_counter_height"; }
+shoot opened
+points_at_open=$(points_sum opened)
+
+points_shown_as_at_open() {
+  shoot restarted
+  [[ "$(points_sum restarted)" == "$points_at_open" ]]
+}
+start_a_game() {
+  xdotool key F2
+  wait_until "$wait_limit" points_shown_as_at_open || fail "START did not clear the points within $wait_limit s"
+}
+game_over_shows() {
+  convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" +repage \
+    -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
+}
+
+# Switches the X server to LAYOUT and presses each KEYSYM, the symbol LAYOUT
+# has on the key, in a fresh game until the points counter leaves 0: a bar
+# stays three ticks (60 ms) in the judgement window, so each round presses
+# the key four times 15 ms apart, then reads the counter. A lost game is
+# started again.
+lanes_play_under() {
+  local layout=$1 keysym deadline
+  shift
+  setxkbmap "$layout"
+  for keysym in "$@"; do
+    deadline=$((SECONDS + 2 * wait_limit))
+    start_a_game
+    until
+      xdotool key --clearmodifiers --delay 15 "$keysym" "$keysym" "$keysym" "$keysym"
+      shoot "$layout-$keysym"
+      [[ "$(points_sum "$layout-$keysym")" != "$points_at_open" ]]
+    do
+      ((SECONDS < deadline)) || fail "under the $layout layout, the key $keysym scored nothing in $((2 * wait_limit)) s"
+      if game_over_shows "$layout-$keysym"; then start_a_game; fi
+    done
+    echo "ok: under the $layout layout, the key $keysym scored"
+  done
+}
+
+# Russian: the keys at the places of A, S, D and F.
+lanes_play_under ru Cyrillic_ef Cyrillic_yeru Cyrillic_ve Cyrillic_a
+# Greek: the key at the place of A.
+lanes_play_under gr Greek_alpha
+# French: the key labelled A, at the place of US Q.
+lanes_play_under fr a
+
+kill -0 "$game_pid" 2>/dev/null || fail_with_game_log "the game died"
+echo "screenshots in $shots"
