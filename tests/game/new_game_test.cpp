@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "layout.h"
 
 #include <functional>
 
@@ -65,24 +66,52 @@ TEST_F(GameFixture, StartResetsTheGameFromEveryState)
     }
 }
 
-TEST_F(GameFixture, WindowOpensOnTheDesignState)
+// An opened game shows its title and waits for START: its clock does
+// nothing, so no bar moves, shows or is missed, the counters stay at 0 and
+// nothing sounds.
+TEST_F(GameFixture, OpenedGameWaitsForStart)
 {
-    EXPECT_FALSE(state().ticking);
-    EXPECT_FALSE(state().gameOverVisible);
+    const GameState opened = state();
+    for (int tick = 0; tick < 1000; ++tick)
+        game.tick();
+
     EXPECT_TRUE(state().titleVisible);
     EXPECT_TRUE(state().creditVisible);
     EXPECT_FALSE(state().linesVisible);
-    EXPECT_FALSE(state().fTargetEnabled);
-    EXPECT_TRUE(state().buttonsEnabled);
-    EXPECT_EQ(state().pointsShown, 0);
-    EXPECT_EQ(state().missesShown, 0);
-    const int designTops[] = {2040, 720, 240, 2880, 2520};
-    const int lefts[] = {315, 920, 1520, 2040, 1200};
-    for (int bar = 0; bar < 5; ++bar) {
-        EXPECT_EQ(state().bars[bar].top, designTops[bar]);
-        EXPECT_EQ(state().bars[bar].left, lefts[bar]);
+    EXPECT_FALSE(state().gameOverVisible);
+    for (size_t bar = 0; bar < state().bars.size(); ++bar) {
+        SCOPED_TRACE(bar);
+        EXPECT_EQ(state().bars[bar].top, opened.bars[bar].top);
         EXPECT_FALSE(state().bars[bar].visible);
     }
+    EXPECT_EQ(state().misses, 0);
+    EXPECT_EQ(state().pointsShown, 0);
+    EXPECT_EQ(state().missesShown, 0);
+    EXPECT_TRUE(sound.calls().empty());
+}
+
+// Each lane's bar falls straight down a column of its own: the columns run
+// A, S, D, F from left to right without touching, no bar ever leaves its
+// column, and the spare bar neither moves nor shows.
+TEST_F(GameFixture, EachBarFallsInAColumnOfItsOwn)
+{
+    const GameState opened = state();
+    for (int lane = 1; lane < kLaneCount; ++lane)
+        EXPECT_LT(opened.bars[lane - 1].left + layout::freshBar.width, opened.bars[lane].left) << "lane " << lane;
+
+    // Uneven heights, so that the bars pass each other on the way down.
+    script = {0.0, 0.5, 0.2, 0.9};
+    game.newGame();
+    for (int tick = 0; tick < 1000 && state().ticking; ++tick) {
+        game.tick();
+        if (tick % 7 == 0)
+            pressKeys({0, 2});
+        for (size_t bar = 0; bar < state().bars.size(); ++bar)
+            ASSERT_EQ(state().bars[bar].left, opened.bars[bar].left) << "bar " << bar << ", tick " << tick;
+        ASSERT_EQ(state().bars[kSpareBar].top, opened.bars[kSpareBar].top);
+        ASSERT_FALSE(state().bars[kSpareBar].visible);
+    }
+    EXPECT_TRUE(state().gameOverVisible) << "the game ran to its end";
 }
 
 TEST_F(GameFixture, EndStopsTheMusic)
