@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Outside a game the game holds no stream, so the server suspends its sink: at
+# the title and after GAME OVER. START and the hits after idling still sound.
+# Usage: idle_holds_no_stream.sh KIND GAME LAYOUT_TOOL TOOLS_DIR SOUNDS_DIR OUT_DIR
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
+set -euo pipefail
+source "$(dirname "$0")/game_on_server.sh"
+
+sound_server_up "$kind"
+start_the_game
+
+idle() { [[ "$(streams_of "$game_pid")" == 0 && "$(sink_state "$sound_sink")" == SUSPENDED ]]; }
+describe() { echo "the game holds $(streams_of "$game_pid") streams and the sink is $(sink_state)"; }
+wait_until "$wait_limit" idle || fail_with_game_log "at the title, $(describe)"
+# The sound loads behind the window: idle still once it surely has.
+sleep 2
+idle || fail_with_game_log "at the title, 2 s later, $(describe)"
+echo "ok: at the title the game holds no stream and the sink is suspended"
+
+probe first --start --seconds 6
+[[ -n "$(value_of first start_to_sound_ms)" ]] || fail_with_game_log "START after idling played no sound"
+echo "ok: START after idling played the tune"
+
+# Nobody presses now: ten misses end the game.
+game_over_shows() {
+  shoot over
+  convert "$shots/over.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" +repage \
+    -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
+}
+wait_until "$wait_limit" game_over_shows || fail_with_game_log "GAME OVER did not show"
+wait_until "$wait_limit" idle || fail_with_game_log "after GAME OVER, $(describe)"
+echo "ok: after GAME OVER the game holds no stream and the sink is suspended"
+
+probe again --start --seconds 6
+heard=$(value_of again hits_heard)
+presses=$(value_of again presses)
+if [[ -z "$(value_of again start_to_sound_ms)" ]] || ((presses == 0 || heard != presses)); then
+  fail "after GAME OVER, START and $heard of $presses hits were heard (see $out/again.txt)"
+fi
+echo "ok: a new game after idling played the tune and all $presses hits"
+game_running || fail_with_game_log "the game ended"

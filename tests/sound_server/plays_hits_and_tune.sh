@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The game on a real sound server, played for 20 s with one press per bar as
+# it enters the judgement window: every press is heard as its lane's hit, the
+# tune starts with START and plays on with no dropout, the mixers show the
+# stream as "Nolu" with the game's icon, and nothing is said on standard error.
+# Usage: plays_hits_and_tune.sh KIND GAME LAYOUT_TOOL TOOLS_DIR SOUNDS_DIR OUT_DIR
+set -euo pipefail
+source "$(dirname "$0")/game_on_server.sh"
+
+sound_server_up "$kind"
+start_the_game
+
+stream_shows_as_nolu() {
+  local properties
+  properties=$(pactl list sink-inputs)
+  grep -q 'application.name = "Nolu"' <<<"$properties" && grep -q 'application.icon_name = "nolu"' <<<"$properties"
+}
+
+probe played --start --seconds 20 --record "$out/played.wav" &
+probe_pid=$!
+wait_until "$wait_limit" stream_shows_as_nolu ||
+  fail "the mixer shows no stream \"Nolu\" with the icon nolu: $(pactl list sink-inputs | grep -E 'application.(name|icon_name)' | tr -s ' \n' ' ')"
+echo "ok: the mixer shows the stream as Nolu with the game's icon"
+wait "$probe_pid"
+
+presses=$(value_of played presses)
+heard=$(value_of played hits_heard)
+((presses >= 10)) || fail_with_game_log "only $presses bars were pressed in 20 s (see $out/played.txt)"
+((heard == presses)) || fail "$heard of $presses hits were heard (see $out/played.txt, $out/played.wav)"
+echo "ok: all $presses hits heard on $kind"
+
+[[ -n "$(value_of played start_to_sound_ms)" ]] || fail "START played no sound (see $out/played.wav)"
+# The recording holds the whole game: silence, then the tune from START on.
+report music "$out/played.wav"
+dropouts=$(value_of music dropouts)
+((dropouts == 0)) ||
+  fail "$dropouts dropouts while the tune played on $kind: $(grep '^dropout=' "$out/music.txt" | head -n 5 | tr '\n' ' ')"
+echo "ok: the tune and hits played with no dropout on $kind"
+
+game_running || fail_with_game_log "the game ended"
+[[ ! -s "$out/game.log" ]] || fail_with_game_log "the game said something on a working server"
+echo "ok: the game said nothing"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The game's sink removed while it plays (a headset unplugged): the stream goes
+# on to the other sink and the tune and hits keep playing there.
+# Usage: sink_removed.sh KIND GAME LAYOUT_TOOL TOOLS_DIR SOUNDS_DIR OUT_DIR
+set -euo pipefail
+source "$(dirname "$0")/game_on_server.sh"
+
+sound_server_up "$kind"
+add_sink headset
+start_the_game
+
+probe played --start --seconds 14 &
+probe_pid=$!
+game_streams() { (($(streams_of "$game_pid") > 0)); }
+wait_until "$wait_limit" game_streams || fail_with_game_log "the game opened no stream after START"
+move_streams_of "$game_pid" headset || fail "the game's stream could not be moved to the headset"
+sleep 2
+remove_sink headset
+record_monitor "$out/after.wav"
+sleep 6
+stop_recording
+wait "$probe_pid"
+
+report after "$out/after.wav"
+back=$(value_of after sound_from_s)
+[[ -n "$back" ]] || fail_with_game_log "no sound on $sound_sink after the headset went (see $out/after.wav)"
+report tune_after "$out/after.wav" "$back"
+lasted=$(awk -v from="$back" -v to="$(value_of after sound_to_s)" 'BEGIN { printf "%.1f", to - from }')
+dropouts=$(value_of tune_after dropouts)
+# Hits alone would leave silences from one hit's end to the next.
+longest=$(value_of tune_after longest_silence_ms)
+if awk -v t="$lasted" -v s="$longest" 'BEGIN { exit (t >= 5 && s < 50) }' || ((dropouts > 0)); then
+  fail "after the headset went the sound lasted $lasted s with $dropouts dropouts and silences up to $longest ms (see $out/after.wav)"
+fi
+echo "ok: the tune and hits went on on $sound_sink"
+game_running || fail_with_game_log "the game ended"

@@ -1,0 +1,146 @@
+// The recording analysis the server tests rely on: dropouts are found where
+// sound stops short and nowhere else, and a known sound is found where it
+// starts, even under other sound.
+#include "dropouts.h"
+#include "hit_onset.h"
+#include "monitor_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr int kRate = 48000;
+
+// Stereo, a chord of three sines at about -16 dBFS, like a tune's steady part.
+Recording chord(double seconds)
+{
+    Recording recording{kRate, 2, {}};
+    const auto frames = std::size_t(seconds * kRate);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = double(i) / kRate;
+        double value = 0;
+        for (double hz : {220.0, 277.2, 329.6})
+            value += 1800 * std::sin(2 * std::numbers::pi * hz * t);
+        recording.samples.push_back(std::int16_t(value));
+        recording.samples.push_back(std::int16_t(value));
+    }
+    return recording;
+}
+
+void scale(Recording& recording, double fromSeconds, double ms, double factor)
+{
+    const auto from = std::size_t(fromSeconds * kRate) * 2;
+    const auto to = std::min(recording.samples.size(), from + std::size_t(ms / 1000 * kRate) * 2);
+    for (std::size_t i = from; i < to; ++i)
+        recording.samples[i] = std::int16_t(recording.samples[i] * factor);
+}
+
+TEST(Dropouts, SteadySoundHasNone)
+{
+    const Recording recording = chord(2);
+    EXPECT_TRUE(findDropouts(recording, 0, 2).empty());
+}
+
+struct Cut {
+    const char* name;
+    double ms;
+    double factor;
+    bool silent;
+};
+
+class DropoutKinds : public testing::TestWithParam<Cut> { };
+
+TEST_P(DropoutKinds, AreFoundWhereTheyAre)
+{
+    Recording recording = chord(2);
+    scale(recording, 1.0, GetParam().ms, GetParam().factor);
+    const std::vector<Dropout> found = findDropouts(recording, 0, 2);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0].atSeconds, 1.0, 0.003);
+    EXPECT_EQ(found[0].silent, GetParam().silent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, DropoutKinds,
+                         testing::Values(Cut{"ShortSilence", 1.0, 0.0, true}, Cut{"LongSilence", 17.0, 0.0, true},
+                                         Cut{"DipOf40dB", 5.0, 0.01, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Dropouts, SilenceBeforeAndAfterTheSpanIsNoDropout)
+{
+    Recording recording = chord(3);
+    scale(recording, 0, 500, 0);
+    scale(recording, 2.5, 500, 0);
+    const SoundSpan span = soundSpan(recording);
+    EXPECT_NEAR(span.fromSeconds, 0.5, 0.001);
+    EXPECT_NEAR(span.toSeconds, 2.5, 0.001);
+    EXPECT_TRUE(findDropouts(recording, span.fromSeconds, span.toSeconds).empty());
+}
+
+TEST(Dropouts, AFadeOutIsNoDip)
+{
+    Recording recording = chord(2);
+    // -45 dB over half a second, then held.
+    for (std::size_t i = kRate * 2; i < recording.samples.size(); ++i) {
+        const double fade = std::min(1.0, (double(i / 2) / kRate - 1.0) / 0.5);
+        recording.samples[i] = std::int16_t(std::lround(recording.samples[i] * std::pow(10.0, -45 * fade / 20)));
+    }
+    EXPECT_TRUE(findDropouts(recording, 0, 2).empty());
+}
+
+// A hit-like sound: a 4 ms rise, then a decaying 523 Hz tone, as a WAV file.
+std::string writeHit(int rate)
+{
+    Recording hit{rate, 1, {}};
+    for (int i = 0; i < rate / 5; ++i) {
+        const double t = double(i) / rate;
+        const double rise = std::min(1.0, t / 0.004);
+        hit.samples.push_back(
+            std::int16_t(9000 * rise * std::exp(-t / 0.08) * std::sin(2 * std::numbers::pi * 523.25 * t)));
+    }
+    const std::string path = testing::TempDir() + "hit.wav";
+    writeWave(path, hit);
+    return path;
+}
+
+TEST(HitOnset, FoundUnderMusicAtItsFirstFrame)
+{
+    const std::string file = writeHit(44100);
+    const HitOnset onset(file, kRate);
+    Recording recording = chord(1);
+    const std::size_t at = 20000;
+    for (std::size_t i = 0; i < onset.sound().size(); ++i)
+        for (int c = 0; c < 2; ++c)
+            recording.samples[(at + i) * 2 + c] = std::int16_t(recording.samples[(at + i) * 2 + c] + onset.sound()[i]);
+    const auto found = onset.find(monoOf(recording), 10000, 30000);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(double(*found), double(at), 24.0); // within half a millisecond
+    std::remove(file.c_str());
+}
+
+TEST(HitOnset, NotFoundInMusicAlone)
+{
+    const std::string file = writeHit(44100);
+    const HitOnset onset(file, kRate);
+    EXPECT_FALSE(onset.find(monoOf(chord(1)), 0, 40000).has_value());
+    std::remove(file.c_str());
+}
+
+TEST(WaveFile, ReadsBackWhatWasWritten)
+{
+    const Recording written = chord(0.1);
+    const std::string path = testing::TempDir() + "chord.wav";
+    writeWave(path, written);
+    const Recording read = readWave(path);
+    EXPECT_EQ(read.rate, kRate);
+    EXPECT_EQ(read.channels, 2);
+    EXPECT_EQ(read.samples, written.samples);
+    std::remove(path.c_str());
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "wave_file.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The start of a known sound (a lane's hit, a test click) in a recording,
+// found by matching the sound's first milliseconds against the recording:
+// the music under a hit shares its notes, so a rise in level alone would not
+// tell one from the other.
+class HitOnset {
+public:
+    // The sound from its file (mono), resampled to the recording's rate.
+    HitOnset(const std::string& soundFile, int rate);
+
+    // The frame where the sound starts within [fromFrame, toFrame), if it
+    // plays there: the best match must resemble the sound closely (a
+    // normalized correlation of at least 0.6).
+    std::optional<std::size_t> find(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const;
+
+    const std::vector<float>& sound() const { return sound_; }
+
+private:
+    std::vector<float> sound_;
+    std::vector<float> head_; // what is matched: the first 20 ms
+    double headEnergy_ = 0;
+};
+
+// The recording's channels averaged, as floats.
+std::vector<float> monoOf(const Recording& recording);

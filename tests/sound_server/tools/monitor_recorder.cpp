@@ -1,0 +1,106 @@
+#include "monitor_recorder.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kReadFrames = MonitorRecorder::kRate / 200; // 5 ms, the fragment asked of the server
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+void putLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.put(char(value >> (8 * i) & 0xff));
+}
+
+} // namespace
+
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+MonitorRecorder::MonitorRecorder(const std::string& source)
+{
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, kChannels};
+    const auto fragment = std::uint32_t(kReadFrames * kChannels * sizeof(std::int16_t));
+    const pa_buffer_attr attributes{std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1),
+                                    fragment};
+    int error = 0;
+    stream_ = pa_simple_new(nullptr, "Nolu sound probe", PA_STREAM_RECORD, source.c_str(), "monitor", &spec, nullptr,
+                            &attributes, &error);
+    if (!stream_)
+        throw std::runtime_error("cannot record " + source + ": " + pa_strerror(error));
+    thread_ = std::thread([this] { record(); });
+}
+
+MonitorRecorder::~MonitorRecorder()
+{
+    stop();
+}
+
+void MonitorRecorder::record()
+{
+    std::vector<std::int16_t> chunk(kReadFrames * kChannels);
+    int error = 0;
+    while (!stopping_) {
+        if (pa_simple_read(stream_, chunk.data(), chunk.size() * sizeof(std::int16_t), &error) < 0)
+            return; // the server went away: the recording ends here
+        const double now = monotonicSeconds();
+        samples_.insert(samples_.end(), chunk.begin(), chunk.end());
+        const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+        const double framesRead = double(samples_.size() / kChannels);
+        firstFrameEstimates_.push_back(now - double(latency) / 1e6 - framesRead / kRate);
+    }
+}
+
+Recording MonitorRecorder::stop()
+{
+    stopping_ = true;
+    if (thread_.joinable())
+        thread_.join();
+    if (stream_) {
+        pa_simple_free(stream_);
+        stream_ = nullptr;
+        firstFrameSeconds_ = median(firstFrameEstimates_);
+    }
+    return {kRate, kChannels, samples_};
+}
+
+void writeWave(const std::string& path, const Recording& recording)
+{
+    std::ofstream out(path, std::ios::binary);
+    const auto dataBytes = std::uint32_t(recording.samples.size() * sizeof(std::int16_t));
+    out.write("RIFF", 4);
+    putLittleEndian(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    putLittleEndian(out, 16, 4);
+    putLittleEndian(out, 1, 2); // PCM
+    putLittleEndian(out, std::uint32_t(recording.channels), 2);
+    putLittleEndian(out, std::uint32_t(recording.rate), 4);
+    putLittleEndian(out, std::uint32_t(recording.rate * recording.channels * 2), 4);
+    putLittleEndian(out, std::uint32_t(recording.channels * 2), 2);
+    putLittleEndian(out, 16, 2);
+    out.write("data", 4);
+    putLittleEndian(out, dataBytes, 4);
+    for (std::int16_t sample : recording.samples)
+        putLittleEndian(out, std::uint16_t(sample), 2);
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}

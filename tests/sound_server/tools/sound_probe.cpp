@@ -1,0 +1,235 @@
+// Plays the game on the X display with real key presses while recording the
+// sound server's monitor, and reports, as key=value lines, how long each
+// heard hit took from its key press to its onset in the recording.
+//
+//   sound_probe --left X --top Y --sounds DIR --seconds S [--record FILE]
+//               [--calibrate] [--start] [--hammer MS]
+//
+// --left/--top  where the game window's client area lies on the screen
+// --sounds      the folder of kou1.wav..kou4.wav, the hits to listen for
+// --seconds     how long to play after START (or from now)
+// --record      keeps the recording as a WAV file
+// --calibrate   first plays clicks through a stream of its own, to check the
+//               recorder's stamps (calibration_offset_ms, expected about 0)
+// --start       presses START (F2) first and reports START to the first sound
+// --hammer MS   presses A, S, D, F in turn, each every MS ms, instead of
+//               pressing each lane once as its bar enters the judgement
+//               window; no latency is attributed then
+//
+// Each press is stamped on CLOCK_MONOTONIC once the X server has it; the
+// recording is stamped on the same clock (monitor_recorder.h).
+#include "click_player.h"
+#include "hit_onset.h"
+#include "monitor_recorder.h"
+#include "x_player.h"
+
+#include "game_state.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Options {
+    int left = 0;
+    int top = 0;
+    std::string sounds;
+    double seconds = 10;
+    std::string record;
+    bool calibrate = false;
+    bool start = false;
+    int hammerMs = 0;
+};
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw std::runtime_error(flag + " needs a value");
+            return argv[++i];
+        };
+        if (flag == "--left")
+            options.left = std::stoi(value());
+        else if (flag == "--top")
+            options.top = std::stoi(value());
+        else if (flag == "--sounds")
+            options.sounds = value();
+        else if (flag == "--seconds")
+            options.seconds = std::stod(value());
+        else if (flag == "--record")
+            options.record = value();
+        else if (flag == "--calibrate")
+            options.calibrate = true;
+        else if (flag == "--start")
+            options.start = true;
+        else if (flag == "--hammer")
+            options.hammerMs = std::stoi(value());
+        else
+            throw std::runtime_error("unknown option " + flag);
+    }
+    if (options.sounds.empty())
+        throw std::runtime_error("--sounds is needed");
+    return options;
+}
+
+struct Press {
+    double at = 0;
+    int lane = 0;
+};
+
+// A lane's bar has just come into the judgement window: a press now is judged
+// while it is still inside, even if a tick comes first.
+bool justEntered(const std::optional<int>& top)
+{
+    return top && *top > kJudgeMinInPlay && *top <= kJudgeMinInPlay + 2 * kFallPerTick - 15;
+}
+
+// Presses each lane once per bar, as the bar enters the window.
+std::vector<Press> playByTheBars(XPlayer& player, double until)
+{
+    std::vector<Press> presses;
+    std::array<bool, 4> pressed{};
+    while (monotonicSeconds() < until) {
+        const auto tops = player.barTops();
+        for (int lane = 0; lane < 4; ++lane) {
+            if (!tops[lane])
+                pressed[lane] = false; // judged (a badge now) or gone: the next bar is new
+            else if (!pressed[lane] && justEntered(tops[lane])) {
+                presses.push_back({player.pressLane(lane), lane});
+                pressed[lane] = true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return presses;
+}
+
+std::vector<Press> hammer(XPlayer& player, double until, int everyMs)
+{
+    std::vector<Press> presses;
+    const auto step = std::chrono::microseconds(everyMs * 1000 / 4);
+    auto next = std::chrono::steady_clock::now();
+    for (int lane = 0; monotonicSeconds() < until; lane = (lane + 1) % 4) {
+        presses.push_back({player.pressLane(lane), lane});
+        next += step;
+        std::this_thread::sleep_until(next);
+    }
+    return presses;
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    const auto rank = std::size_t(std::ceil(fraction * double(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+void printSummary(const char* name, const std::vector<double>& ms)
+{
+    if (ms.empty())
+        return;
+    std::printf("%s_median_ms=%.2f\n%s_p90_ms=%.2f\n%s_max_ms=%.2f\n", name, percentile(ms, 0.5), name,
+                percentile(ms, 0.9), name, percentile(ms, 1.0));
+}
+
+std::size_t frameAt(const MonitorRecorder& recorder, double seconds)
+{
+    return std::size_t(std::max(0.0, (seconds - recorder.firstFrameSeconds()) * MonitorRecorder::kRate));
+}
+
+double secondsAt(const MonitorRecorder& recorder, std::size_t frame)
+{
+    return recorder.firstFrameSeconds() + double(frame) / MonitorRecorder::kRate;
+}
+
+// The first frame from `from` on above silence.
+std::optional<std::size_t> firstSound(const Recording& recording, std::size_t from)
+{
+    for (std::size_t frame = from; frame < recording.frames(); ++frame)
+        if (recording.peak(frame) > 2)
+            return frame;
+    return std::nullopt;
+}
+
+int run(const Options& options)
+{
+    std::vector<HitOnset> lanes;
+    for (int lane = 0; lane < 4; ++lane)
+        lanes.emplace_back(options.sounds + "/kou" + std::to_string(lane + 1) + ".wav", MonitorRecorder::kRate);
+    XPlayer player(options.left, options.top);
+    MonitorRecorder recorder("@DEFAULT_MONITOR@");
+
+    std::vector<double> clicks;
+    if (options.calibrate) {
+        clicks = playClicks(lanes[0].sound(), MonitorRecorder::kRate, 9, 0.25);
+        // The first goes out before the stream has started: its prediction is off.
+        clicks.erase(clicks.begin());
+    }
+    const double startPressed = options.start ? player.pressStart() : 0;
+    const double until = monotonicSeconds() + options.seconds;
+    const std::vector<Press> presses =
+        options.hammerMs ? hammer(player, until, options.hammerMs) : playByTheBars(player, until);
+    // What the last presses played, still on its way through the server.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Recording recording = recorder.stop();
+    if (!options.record.empty())
+        writeWave(options.record, recording);
+    const std::vector<float> mono = monoOf(recording);
+    const std::size_t window = MonitorRecorder::kRate * 15 / 100; // 150 ms after a press
+
+    std::printf("recorded_s=%.3f\n", recording.seconds(recording.frames()));
+    std::vector<double> offsets;
+    for (double click : clicks) {
+        const std::size_t expected = frameAt(recorder, click);
+        const std::size_t from = expected > window ? expected - window : 0;
+        if (auto found = lanes[0].find(mono, from, expected + window))
+            offsets.push_back(1000 * (secondsAt(recorder, *found) - click));
+    }
+    if (options.calibrate)
+        std::printf("calibration_clicks=%zu\ncalibration_heard=%zu\n", clicks.size(), offsets.size());
+    printSummary("calibration_offset", offsets);
+
+    if (options.start) {
+        if (auto sound = firstSound(recording, frameAt(recorder, startPressed)))
+            std::printf("start_to_sound_ms=%.2f\n", 1000 * (secondsAt(recorder, *sound) - startPressed));
+        else
+            std::printf("start_to_sound=none\n");
+    }
+    std::printf("presses=%zu\n", presses.size());
+    if (options.hammerMs)
+        return 0;
+    std::vector<double> latencies;
+    for (const Press& press : presses) {
+        const std::size_t from = frameAt(recorder, press.at);
+        if (auto found = lanes[press.lane].find(mono, from, from + window))
+            latencies.push_back(1000 * (secondsAt(recorder, *found) - press.at));
+    }
+    std::printf("hits_heard=%zu\n", latencies.size());
+    if (!latencies.empty())
+        std::printf("first_hit_ms=%.2f\n", latencies.front());
+    printSummary("key_to_sound", latencies);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(parse(argc, argv));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sound_probe: %s\n", e.what());
+        return 1;
+    }
+}
