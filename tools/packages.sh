@@ -10,4 +10,5 @@ NOLU_TEST_PACKAGES=(
   googletest libgtest-dev
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon
   desktop-file-utils appstream man-db
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libxtst-dev
 )
