@@ -5,7 +5,6 @@
 #include "cpu_hog.h"
 #include "mix_probe.h"
 #include "report.h"
-#include "sdl_game_sound.h"
 #include "statistics.h"
 
 #include <SDL.h>
@@ -25,7 +24,12 @@ constexpr auto kBetweenHits = std::chrono::milliseconds(40); // 25 hits a second
 int main()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlGameSound sound(defaultSoundDirs());
+    const auto opened = openPlayersSound();
+    if (!opened) {
+        reportRow("Mixing callback", "not measured: no stream opened");
+        return 0;
+    }
+    BackgroundGameSound& sound = *opened;
     MixProbe probe(60 * 44100 / 64); // room for a minute of the shortest buffers
     if (probe.rate() == 0) {
         reportRow("Mixing callback", "not measured: no audio device");

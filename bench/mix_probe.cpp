@@ -1,8 +1,11 @@
 #include "mix_probe.h"
 
+#include "sound_engine_loader.h"
+
 #include <SDL_mixer.h>
 
 #include <cstring>
+#include <iostream>
 
 MixProbe::MixProbe(std::size_t capacity)
     : durations_(capacity)
@@ -82,4 +85,15 @@ std::vector<double> MixProbe::finish()
 {
     unhook();
     return {durations_.begin(), durations_.begin() + static_cast<std::ptrdiff_t>(timed_)};
+}
+
+std::unique_ptr<BackgroundGameSound> openPlayersSound()
+{
+    auto sound = std::make_unique<BackgroundGameSound>(
+        [](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), std::cerr); }, std::cerr);
+    sound->startMusic();
+    if (!sound->waitUntilOpen(std::chrono::seconds(10)))
+        return nullptr;
+    Mix_HaltChannel(-1);
+    return sound;
 }

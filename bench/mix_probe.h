@@ -1,8 +1,11 @@
 #pragma once
 
+#include "background_game_sound.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -49,3 +52,8 @@ private:
     bool silent_ = true;
     std::optional<Clock::time_point> heardAt_;
 };
+
+// The game's sound as the player gets it, the engine module loaded on the
+// sound thread, with a stream that a START opened and the tune halted at
+// once; null if no stream opens.
+std::unique_ptr<BackgroundGameSound> openPlayersSound();

@@ -1,11 +1,11 @@
-// How soon the game's sounds are heard: from restartLane() to the lane's first
-// mixed sample, over 200 restarts at every moment of a buffer; and START: how
-// long startMusic() keeps the caller, and how soon the tune's first note is
-// mixed after it. SDL's dummy driver mixes in real time like a device; a real
+// How soon the game's sounds are heard, through the sound thread as the
+// player's game asks for them: from restartLane() to the lane's first mixed
+// sample, over 200 restarts at every moment of a buffer; and START on an open
+// stream: how long startMusic() keeps the caller, and how soon the tune's
+// first note is mixed after it. SDL's dummy driver mixes in real time like a device; a real
 // device adds its own output latency, not measured here.
 #include "mix_probe.h"
 #include "report.h"
-#include "sdl_game_sound.h"
 #include "statistics.h"
 
 #include <SDL.h>
@@ -56,7 +56,12 @@ bool measureOnce(MixProbe& probe, int index, Act act, std::vector<double>& callM
 int main()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlGameSound sound(defaultSoundDirs());
+    const auto opened = openPlayersSound();
+    if (!opened) {
+        reportRow("Lane restart to first mixed sample", "not measured: no stream opened");
+        return 0;
+    }
+    BackgroundGameSound& sound = *opened;
     MixProbe probe;
     if (probe.rate() == 0) {
         reportRow("Lane restart to first mixed sample", "not measured: no audio device");

@@ -1,51 +1,117 @@
 #include "background_game_sound.h"
 
-#include <SDL.h>
+#include "sound_session.h"
 
-BackgroundGameSound::BackgroundGameSound(Loader load)
-    : worker_([this, load = std::move(load)](std::stop_token stop) { this->load(load, stop); })
+#include <utility>
+
+namespace {
+
+// A hit asked for this long ago, before a stream opened, is better left out than heard late.
+constexpr auto kHitTooLate = std::chrono::milliseconds(40);
+
+} // namespace
+
+BackgroundGameSound::BackgroundGameSound(Loader load, std::ostream& log)
+    : log_(log)
+    , worker_([this, load = std::move(load)](std::stop_token stop) { run(load, stop); })
 {
 }
 
-void BackgroundGameSound::load(const Loader& loader, std::stop_token stop)
+BackgroundGameSound::~BackgroundGameSound()
 {
-    auto sound = loader(stop);
-    SDL_TLSCleanup(); // SDL keeps an error buffer per thread: free it as this one ends
-    std::lock_guard lock(mutex_);
-    sound_ = std::move(sound);
-    if (sound_ && musicWanted_)
-        sound_->startMusic();
+    worker_.request_stop();
+    changed_.notify_all();
+}
+
+void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
+{
+    const std::unique_ptr<SoundOutput> output = loader(stop);
+    std::unique_lock lock(mutex_);
     loaded_ = true;
-    loadedChanged_.notify_all();
+    silent_ = !output;
+    changed_.notify_all();
+    if (silent_)
+        return;
+    const bool startNow = musicWanted_;
+    lock.unlock();
+    SoundSession session(*output, log_);
+    // Settled before anything else, even if quitting: a START made while
+    // loading is heard at once, and a missing server is said at once.
+    if (startNow)
+        session.startMusic(Clock::now());
+    auto wakeAt = session.update(Clock::now());
+    lock.lock();
+    open_ = session.isOpen();
+    changed_.notify_all();
+    while (!stop.stop_requested()) {
+        const auto asked = [this] { return !requests_.empty(); };
+        if (wakeAt == Clock::time_point::max())
+            changed_.wait(lock, stop, asked);
+        else
+            changed_.wait_until(lock, stop, wakeAt, asked);
+        const std::vector<Request> requests = std::exchange(requests_, {});
+        // The stream opens and closes without the window waiting on the lock.
+        lock.unlock();
+        for (const Request& request : requests) {
+            switch (request.what) {
+            case Request::What::StartMusic:
+                session.startMusic(Clock::now());
+                break;
+            case Request::What::StopMusic:
+                session.stopMusic(Clock::now());
+                break;
+            case Request::What::RestartLane:
+                if (Clock::now() - request.at < kHitTooLate)
+                    session.restartLane(request.lane);
+                break;
+            }
+        }
+        wakeAt = session.update(Clock::now());
+        lock.lock();
+        open_ = session.isOpen();
+        changed_.notify_all();
+    }
+}
+
+void BackgroundGameSound::ask(Request request)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!loaded_) {
+            // Before the sound is there only a START or a stop matters; hits are not played late.
+            if (request.what != Request::What::RestartLane)
+                musicWanted_ = request.what == Request::What::StartMusic;
+            return;
+        }
+        if (!silent_)
+            requests_.push_back(request);
+    }
+    changed_.notify_all();
 }
 
 void BackgroundGameSound::startMusic()
 {
-    std::lock_guard lock(mutex_);
-    if (sound_)
-        sound_->startMusic();
-    else
-        musicWanted_ = true;
+    ask({Request::What::StartMusic, 0, Clock::now()});
 }
 
 void BackgroundGameSound::stopMusic()
 {
-    std::lock_guard lock(mutex_);
-    if (sound_)
-        sound_->stopMusic();
-    else
-        musicWanted_ = false;
+    ask({Request::What::StopMusic, 0, Clock::now()});
 }
 
 void BackgroundGameSound::restartLane(int lane)
 {
-    std::lock_guard lock(mutex_);
-    if (sound_)
-        sound_->restartLane(lane);
+    ask({Request::What::RestartLane, lane, Clock::now()});
 }
 
 void BackgroundGameSound::waitUntilLoaded()
 {
     std::unique_lock lock(mutex_);
-    loadedChanged_.wait(lock, [this] { return loaded_; });
+    changed_.wait(lock, [this] { return loaded_; });
+}
+
+bool BackgroundGameSound::waitUntilOpen(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, limit, [this] { return open_; });
 }

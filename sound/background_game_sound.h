@@ -1,27 +1,34 @@
 #pragma once
 
 #include "game_sound.h"
+#include "sound_output.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
-// The game's sound, loaded on a worker thread so that the window opens
-// without waiting for the audio device or the music. Until it has loaded,
-// hits are silent and a START is remembered: the music then starts from its
-// beginning as soon as it can. No call ever waits for the loading.
+// The game's sound on a thread of its own, so that the window never waits
+// for it: the thread loads the sound files, opens and closes the stream as
+// the game needs it and brings it back when it is lost (SoundSession). The
+// window's calls only queue what they ask for. Until the sound has loaded,
+// hits are silent and a START is remembered: the tune then starts from its
+// beginning as soon as it can.
 class BackgroundGameSound final : public GameSound {
 public:
-    // Loads the sound; gives up early, returning what it has, once its stop
-    // token asks it to.
-    using Loader = std::function<std::unique_ptr<GameSound>(std::stop_token)>;
+    // Loads the sound on the sound thread; gives up early, returning what
+    // it has (or nothing), once its stop token asks it to.
+    using Loader = std::function<std::unique_ptr<SoundOutput>(std::stop_token)>;
 
-    // Starts `load` on a thread of its own. Destroying this asks the loading
-    // to stop and waits for it, so quitting never waits for the music.
-    explicit BackgroundGameSound(Loader load);
+    // Starts the sound thread. Destroying this stops it, and any loading
+    // with it, so quitting never waits for the sound.
+    explicit BackgroundGameSound(Loader load, std::ostream& log);
+    ~BackgroundGameSound() override;
     BackgroundGameSound(const BackgroundGameSound&) = delete;
     BackgroundGameSound& operator=(const BackgroundGameSound&) = delete;
 
@@ -29,16 +36,29 @@ public:
     void stopMusic() override;
     void restartLane(int lane) override;
 
-    // Blocks until the loading has ended, for those that measure the sound.
+    // For those that measure the sound: blocks until the loading has ended,
+    // or until a stream is open (false after `limit`).
     void waitUntilLoaded();
+    bool waitUntilOpen(std::chrono::milliseconds limit);
 
 private:
-    void load(const Loader& loader, std::stop_token stop);
+    using Clock = std::chrono::steady_clock;
+    struct Request {
+        enum class What { StartMusic, StopMusic, RestartLane } what;
+        int lane;
+        Clock::time_point at;
+    };
 
+    void run(const Loader& loader, std::stop_token stop);
+    void ask(Request request);
+
+    std::ostream& log_;
     std::mutex mutex_;
-    std::condition_variable loadedChanged_;
+    std::condition_variable_any changed_;
+    std::vector<Request> requests_;
     bool loaded_ = false;
-    std::unique_ptr<GameSound> sound_; // null until loaded, or if the loader failed
-    bool musicWanted_ = false;         // START came before the sound was there
-    std::jthread worker_;              // last: starts once the members above exist, stops first
+    bool musicWanted_ = false; // START came before the sound was there
+    bool open_ = false;
+    bool silent_ = false; // the loading failed: nothing to ask for
+    std::jthread worker_; // last: starts once the members above exist, stops first
 };

@@ -1,44 +1,59 @@
-// The sound loads behind the window's back: what the game asks meanwhile.
+// The sound on its own thread: what the game asks while the sound loads, and
+// that the window's calls never wait for the sound thread.
 #include "background_game_sound.h"
-#include "recording_sound.h"
+#include "fake_sound_output.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A sound whose loading ends when the test says so; it records what reaches it.
-class GatedLoad {
+// Waits, as the sound thread does for a server, until the test lets it go on.
+class Gate {
 public:
-    BackgroundGameSound::Loader loader()
-    {
-        return [this](std::stop_token) {
-            open_.get_future().wait();
-            auto sound = std::make_unique<Forwarding>(calls);
-            return std::unique_ptr<GameSound>(std::move(sound));
-        };
-    }
-    void finish() { open_.set_value(); }
-
-    std::vector<std::string> calls;
+    void wait() { opened_.wait(); }
+    void open() { promise_.set_value(); }
 
 private:
-    // Writes into the test's record, which outlives the background sound.
-    struct Forwarding : RecordingSound {
-        explicit Forwarding(std::vector<std::string>& into)
-            : into(into)
-        {
-        }
-        ~Forwarding() override { into = calls(); }
-        std::vector<std::string>& into;
-    };
-    std::promise<void> open_;
+    std::promise<void> promise_;
+    std::shared_future<void> opened_ = promise_.get_future().share();
 };
+
+// A fake output that hands what reached it to the test as it is destroyed,
+// on the sound thread, and can hold the thread in open().
+class SharedOutput : public FakeSoundOutput {
+public:
+    SharedOutput(std::promise<std::vector<std::string>>& heard, Gate* openGate)
+        : heard_(heard)
+        , openGate_(openGate)
+    {
+    }
+    ~SharedOutput() override { heard_.set_value(calls); }
+    Opened open() override
+    {
+        if (openGate_)
+            openGate_->wait();
+        return FakeSoundOutput::open();
+    }
+
+private:
+    std::promise<std::vector<std::string>>& heard_;
+    Gate* openGate_;
+};
+
+// The words of the calls, without the fake's times: the thread runs on the real clock.
+std::vector<std::string> withoutTimes(std::vector<std::string> calls)
+{
+    for (auto& call : calls)
+        call = call.substr(call.find(' ') + 1);
+    return calls;
+}
 
 struct EarlyCase {
     const char* what;
@@ -49,64 +64,89 @@ struct EarlyCase {
 TEST(BackgroundGameSound, WhatWasAskedBeforeLoadingIsSettledOnceLoaded)
 {
     const std::vector<EarlyCase> cases = {
-        {"START before loading: the music starts from its beginning once loaded",
+        {"START before loading: the tune starts from its beginning once loaded",
          [](GameSound& s) { s.startMusic(); },
-         {"music on", "lane 1"}},
-        {"START twice: the music starts once",
+         {"open", "music from 0.0", "close"}},
+        {"START twice: the tune starts once",
          [](GameSound& s) {
              s.startMusic();
              s.startMusic();
          },
-         {"music on", "lane 1"}},
-        {"START then game over: no music",
+         {"open", "music from 0.0", "close"}},
+        {"START then game over: no stream, no tune",
          [](GameSound& s) {
              s.startMusic();
              s.stopMusic();
          },
-         {"lane 1"}},
+         {}},
         {"hits before loading are not played late",
          [](GameSound& s) {
              s.restartLane(0);
              s.restartLane(3);
          },
-         {"lane 1"}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GatedLoad load;
+        Gate loading;
+        std::promise<std::vector<std::string>> heard;
+        std::ostringstream log;
         {
-            BackgroundGameSound sound(load.loader());
+            BackgroundGameSound sound(
+                [&](std::stop_token) {
+                    loading.wait();
+                    return std::make_unique<SharedOutput>(heard, nullptr);
+                },
+                log);
             c.beforeLoaded(sound);
-            load.finish();
+            loading.open();
             sound.waitUntilLoaded();
-            sound.restartLane(1);
         }
-        EXPECT_EQ(load.calls, c.heardAfterLoading);
+        EXPECT_EQ(withoutTimes(heard.get_future().get()), c.heardAfterLoading);
+        EXPECT_EQ(log.str(), "");
     }
 }
 
-TEST(BackgroundGameSound, AFailedLoadLeavesEveryCallHarmless)
+// A game whose calls waited for the sound thread would hang here, while the
+// thread is held opening the stream, and the test would time out.
+TEST(BackgroundGameSound, TheGamesCallsNeverWaitForTheStreamToOpen)
 {
-    BackgroundGameSound sound([](std::stop_token) { return std::unique_ptr<GameSound>(); });
-    sound.waitUntilLoaded();
-    sound.startMusic();
-    sound.restartLane(2);
-    sound.stopMusic();
+    Gate openGate;
+    std::promise<std::vector<std::string>> heard;
+    std::ostringstream log;
+    {
+        BackgroundGameSound sound([&](std::stop_token) { return std::make_unique<SharedOutput>(heard, &openGate); },
+                                  log);
+        sound.waitUntilLoaded();
+        sound.startMusic(); // the thread now opens the stream and is held there
+        for (int hit = 0; hit < 100; ++hit)
+            sound.restartLane(hit % 4);
+        sound.stopMusic();
+        sound.startMusic();
+        openGate.open();
+        ASSERT_TRUE(sound.waitUntilOpen(std::chrono::seconds(30)));
+    }
+    const auto calls = withoutTimes(heard.get_future().get());
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "open");
 }
 
 TEST(BackgroundGameSound, QuittingWhileItLoadsAsksTheLoadingToStopInsteadOfWaitingForIt)
 {
     bool askedToStop = false;
+    std::ostringstream log;
     {
-        // A loading that would never end on its own, like a long render.
-        BackgroundGameSound sound([&askedToStop](std::stop_token stop) {
-            std::mutex mutex;
-            std::condition_variable_any never;
-            std::unique_lock lock(mutex);
-            never.wait(lock, stop, [] { return false; });
-            askedToStop = stop.stop_requested();
-            return std::unique_ptr<GameSound>();
-        });
+        // A loading that would never end on its own.
+        BackgroundGameSound sound(
+            [&askedToStop](std::stop_token stop) {
+                std::mutex mutex;
+                std::condition_variable_any never;
+                std::unique_lock lock(mutex);
+                never.wait(lock, stop, [] { return false; });
+                askedToStop = stop.stop_requested();
+                return std::unique_ptr<SoundOutput>();
+            },
+            log);
         sound.startMusic();
     }
     EXPECT_TRUE(askedToStop);

@@ -29,7 +29,7 @@ echo "ok: found in $data"
 
 mv "$data" "$work/hidden"
 said=$(run_game)
-missing=$(grep -c "no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.mid: not found in .*$data" <<<"$said" || true)
+missing=$(grep -c "no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in .*$data" <<<"$said" || true)
 if [[ $missing -ne 1 ]]; then
   echo "FAIL: with its sounds gone the game should say so once, naming $data; it said:" >&2
   echo "$said" >&2

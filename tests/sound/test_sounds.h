@@ -3,22 +3,30 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A folder of stand-in sound files whose mixed output is easy to predict.
 // Lane i's hit sound is a flat "head" level for 0.25 s, then half that level
 // for 0.25 s, so a test can tell a fresh start from a sound well under way.
-// The tune is one short note, a long rest and a last note.
+// The tune, as the build renders it (16-bit stereo), is one short note, a
+// long rest and a last note. Everything is at the mix rate: what the tests
+// read is what the files hold.
 class TestSounds {
 public:
-    static constexpr int kRate = 44100;
+    static constexpr int kRate = 48000;
     static constexpr int kHeadFrames = kRate / 4;
     static constexpr int kTailFrames = kRate / 4;
     static constexpr double kTuneRestStart = 0.5; // seconds: the first note has ended
     static constexpr double kTuneLastNote = 3.0;  // seconds: the last note starts
     static constexpr double kTuneLength = 3.2;
 
+    static constexpr std::int16_t kNoteLevel = 3000;
+
     static std::int16_t headLevel(int lane) { return static_cast<std::int16_t>(2000 * (lane + 1)); }
     static std::int16_t tailLevel(int lane) { return static_cast<std::int16_t>(headLevel(lane) / 2); }
+
+    // A 16-bit PCM WAVE file's bytes; `samples` interleaved for `channels`.
+    static std::vector<unsigned char> waveFile(int rate, int channels, const std::vector<std::int16_t>& samples);
 
     TestSounds();
     ~TestSounds();

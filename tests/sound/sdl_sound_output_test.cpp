@@ -2,9 +2,11 @@
 // driver: what the tests read is what would reach the speakers.
 #include "control_names.h"
 #include "lane.h"
+#include "mix_format.h"
 #include "mix_recorder.h"
 #include "quick_fade.h"
-#include "sdl_game_sound.h"
+#include "sdl_sound_output.h"
+#include "sound_session.h"
 #include "test_sounds.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr int kLaneVolume = 74; // -4.8 dB of SDL_mixer's full 128
-constexpr int kAudible = 64;    // about -54 dBFS, above FluidSynth's dither
+constexpr int kAudible = 64;    // about -54 dBFS
 constexpr std::size_t kBuffer = 256;
 
 int mixedLevel(int level)
@@ -70,12 +72,13 @@ private:
     std::optional<std::string> old_;
 };
 
-class SdlGameSoundTest : public testing::Test {
+class SdlSoundOutputTest : public testing::Test {
 protected:
     void SetUp() override
     {
         sound_.emplace(SoundDirs{files_.dir()}, log_);
         ASSERT_EQ(log_.str(), "") << "every stand-in sound should load";
+        ASSERT_TRUE(sound_->open().ok);
         recorder_.emplace();
         ASSERT_EQ(recorder_->waitForFrames(kBuffer), true);
         ASSERT_EQ(recorder_->bufferFrames(), kBuffer);
@@ -99,13 +102,12 @@ protected:
         return recorder_->samples();
     }
 
-    // SDL_mixer's own word that the music is over, release and reverb tails
-    // included. Polled outside the recorder's lock, since asking takes the
+    // SDL_mixer's own word that the music is over. Polled outside the recorder's lock, since asking takes the
     // audio lock.
     bool waitMusicEnded(std::size_t noLaterThan)
     {
         const auto musicPlaying = [] {
-            return Mix_Playing(AudioDevice::kMusicChannel) || Mix_Playing(AudioDevice::kMusicChannel + 1);
+            return Mix_Playing(MixerStream::kMusicChannel) || Mix_Playing(MixerStream::kMusicChannel + 1);
         };
         while (musicPlaying()) {
             if (!recorder_->waitForFrames(recorder_->frames() + kBuffer) || recorder_->frames() > noLaterThan)
@@ -117,11 +119,11 @@ protected:
     AudioDriver driver_{"dummy"};
     TestSounds files_;
     std::ostringstream log_;
-    std::optional<SdlGameSound> sound_;
+    std::optional<SdlSoundOutput> sound_;
     std::optional<MixRecorder> recorder_;
 };
 
-TEST_F(SdlGameSoundTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVolume)
+TEST_F(SdlSoundOutputTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVolume)
 {
     for (int lane = 0; lane < 4; ++lane) {
         SCOPED_TRACE("lane " + std::to_string(lane));
@@ -161,7 +163,7 @@ TEST_F(SdlGameSoundTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVol
     }
 }
 
-TEST_F(SdlGameSoundTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
+TEST_F(SdlSoundOutputTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
 {
     sound_->restartLane(1);
     sound_->restartLane(0);
@@ -175,10 +177,10 @@ TEST_F(SdlGameSoundTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
         << "lane 1 contributes " << laneOne;
 }
 
-TEST_F(SdlGameSoundTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginning)
+TEST_F(SdlSoundOutputTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginning)
 {
     const auto called = recorder_->frames();
-    sound_->startMusic();
+    sound_->playMusicFrom(0);
     const auto started = waitAudible(called);
     EXPECT_LE(started - called, framesIn(0.3));
 
@@ -191,28 +193,28 @@ TEST_F(SdlGameSoundTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginning)
     EXPECT_TRUE(quiet(samples, afterEnd, samples.size()));
 
     const auto again = recorder_->frames();
-    sound_->startMusic();
+    sound_->playMusicFrom(0);
     EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
 }
 
-TEST_F(SdlGameSoundTest, StartDuringTheMusicGoesBackToTheBeginning)
+TEST_F(SdlSoundOutputTest, StartDuringTheMusicGoesBackToTheBeginning)
 {
     const auto called = recorder_->frames();
-    sound_->startMusic();
+    sound_->playMusicFrom(0);
     const auto started = waitAudible(called);
     const auto inRest = started + framesIn(1.5);
     ASSERT_TRUE(quiet(waitSamplesUpTo(inRest), started + framesIn(1.2), inRest)) << "the tune should rest here";
 
     // Played on from here, the tune would stay silent for another 1.5 s.
     const auto again = recorder_->frames();
-    sound_->startMusic();
+    sound_->playMusicFrom(0);
     EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
 }
 
-TEST_F(SdlGameSoundTest, StopMusicSilencesItWithinAFewMilliseconds)
+TEST_F(SdlSoundOutputTest, StopMusicSilencesItWithinAFewMilliseconds)
 {
     const auto called = recorder_->frames();
-    sound_->startMusic();
+    sound_->playMusicFrom(0);
     waitAudible(called);
 
     // The next buffer fades it out: no click, and no longer than that.
@@ -222,71 +224,112 @@ TEST_F(SdlGameSoundTest, StopMusicSilencesItWithinAFewMilliseconds)
     EXPECT_TRUE(quiet(samples, stopped + kBuffer + quickFadeFrames(TestSounds::kRate), samples.size()));
 }
 
-TEST(SdlGameSoundStopped, QuittingWhileItLoadsLeavesTheMusicOutWithoutAWord)
+TEST_F(SdlSoundOutputTest, MusicFromAPointGoesOnFromThere)
+{
+    // Just before the last note: heard within a fifth of a second, not from the first note.
+    const double from = TestSounds::kTuneLastNote - 0.2;
+    const auto called = recorder_->frames();
+    sound_->playMusicFrom(from);
+    const auto heard = waitAudible(called) - called;
+    EXPECT_GE(heard, framesIn(0.2) - kBuffer);
+    EXPECT_LE(heard, framesIn(0.2) + 2 * kBuffer);
+    EXPECT_DOUBLE_EQ(sound_->musicSeconds(), TestSounds::kTuneLength);
+}
+
+TEST(SdlSoundOutputDecoding, AHitSoundAtAnotherRateIsConvertedOnceToTheMixFormatWithNoDeviceOpen)
+{
+    constexpr int kCdRate = 44100;
+    const std::vector<std::int16_t> second(kCdRate, 1000); // one second of mono
+    const MixChunk chunk = decodeWave(TestSounds::waveFile(kCdRate, 1, second));
+    ASSERT_TRUE(chunk);
+    EXPECT_NEAR(static_cast<double>(chunk->alen) / mixFormat::kBytesPerFrame, mixFormat::kRate, 64);
+    int rate = 0;
+    EXPECT_EQ(Mix_QuerySpec(&rate, nullptr, nullptr), 0) << "decoding opened a device";
+}
+
+// The stream is there only in a game: the title and game over hold none, and
+// every START opens one that plays.
+TEST(SdlSoundOutputIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
 {
     AudioDriver driver("dummy");
     TestSounds files;
-    std::stop_source quitting;
-    quitting.request_stop();
-
     std::ostringstream log;
-    SdlGameSound sound({files.dir()}, log, quitting.get_token());
-    EXPECT_EQ(log.str(), "");
+    SdlSoundOutput output({files.dir()}, log);
+    SoundSession session(output, log);
+    const auto streamOpen = [] { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; };
+    const auto musicPlaying = [] {
+        return Mix_Playing(MixerStream::kMusicChannel) || Mix_Playing(MixerStream::kMusicChannel + 1);
+    };
+    auto now = SoundSession::Clock::now();
 
-    MixRecorder recorder;
-    ASSERT_TRUE(recorder.waitForFrames(kBuffer));
-    const auto called = recorder.frames();
-    sound.startMusic();
-    ASSERT_TRUE(recorder.waitForFrames(called + framesIn(0.5)));
-    const auto samples = recorder.samples();
-    EXPECT_TRUE(quiet(samples, called, samples.size()));
+    session.update(now);
+    EXPECT_FALSE(streamOpen()) << "the title holds a stream";
+    for (int game = 1; game <= 2; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        session.startMusic(now);
+        session.update(now);
+        ASSERT_TRUE(streamOpen());
+        EXPECT_TRUE(musicPlaying());
+        session.stopMusic(now);
+        now += SoundSession::kIdleAfter;
+        session.update(now);
+        EXPECT_FALSE(streamOpen()) << "game over holds a stream";
+    }
+    EXPECT_EQ(log.str(), "");
+}
+
+TEST(SdlSoundOutputUnavailable, ADriverThatWillNotStartIsSaidInPlainWords)
+{
+    AudioDriver driver("nonexistent");
+    TestSounds files;
+    std::ostringstream log;
+    SdlSoundOutput output({files.dir()}, log);
+    const auto opened = output.open();
+    EXPECT_FALSE(opened.ok);
+    EXPECT_NE(opened.how.find("no audio driver would start"), std::string::npos) << opened.how;
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 }
 
 struct UnavailableCase {
     const char* what;
-    const char* driver;
     void (*damage)(const TestSounds&);
     // Each line the game says, as words it must contain; "<dir>" stands for the test folder.
     std::vector<std::vector<std::string>> lines;
 };
 
-TEST(SdlGameSoundUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperationIsHarmless)
+TEST(SdlSoundOutputUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperationIsHarmless)
 {
     const auto removeAll = [](const TestSounds& files) {
-        for (const char* name : {"kou1.wav", "kou2.wav", "kou3.wav", "kou4.wav", "play1.mid"})
+        for (const char* name : {"kou1.wav", "kou2.wav", "kou3.wav", "kou4.wav", "play1.wav"})
             files.remove(name);
     };
     const std::vector<UnavailableCase> cases = {
-        {"no audio device", "nonexistent", [](const TestSounds&) {}, {{"Nolu: no sound: no audio device"}}},
         {"missing hit sound",
-         "dummy",
          [](const TestSounds& files) { files.remove("kou3.wav"); },
          {{"Nolu: no sound from kou3.wav: not found in <dir>, /nonexistent/nolu"}}},
         {"no sound file at all",
-         "dummy",
          removeAll,
-         {{"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.mid: not found in <dir>, "
+         {{"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in <dir>, "
            "/nonexistent/nolu"}}},
         {"undecodable hit sound",
-         "dummy",
          [](const TestSounds& files) { files.spoil("kou2.wav"); },
          {{"Nolu: no sound from kou2.wav: ", "not a WAVE sound"}}},
         {"undecodable tune",
-         "dummy",
-         [](const TestSounds& files) { files.spoil("play1.mid"); },
-         {{"Nolu: no sound from play1.mid: not a MIDI tune"}}},
+         [](const TestSounds& files) { files.spoil("play1.wav"); },
+         {{"Nolu: no sound from play1.wav: ", "not a WAVE sound"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        AudioDriver driver(c.driver);
+        AudioDriver driver("dummy");
         TestSounds files;
         c.damage(files);
 
         std::ostringstream log;
-        SdlGameSound sound({files.dir(), "/nonexistent/nolu"}, log);
-        sound.startMusic();
+        SdlSoundOutput sound({files.dir(), "/nonexistent/nolu"}, log);
+        ASSERT_TRUE(sound.open().ok);
+        sound.playMusicFrom(0);
         sound.stopMusic();
-        sound.startMusic();
+        sound.playMusicFrom(1);
         for (int lane = 0; lane < 4; ++lane)
             sound.restartLane(lane);
 

@@ -1,0 +1,25 @@
+#include "driver_choice.h"
+
+std::vector<std::string> driversToTry(DesktopAudio& desktop)
+{
+    if (const auto named = desktop.driverFromEnvironment())
+        return {*named};
+    std::vector<std::string> drivers;
+    if (desktop.pipewireServesAudio())
+        drivers.push_back("pipewire");
+    if (desktop.pulseAnswers())
+        drivers.push_back("pulseaudio");
+    drivers.push_back("");
+    return drivers;
+}
+
+std::string serverName(const std::string& driver)
+{
+    if (driver == "pipewire")
+        return "PipeWire";
+    if (driver == "pulseaudio")
+        return "PulseAudio";
+    if (driver == "alsa")
+        return "ALSA";
+    return driver;
+}

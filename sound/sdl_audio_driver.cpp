@@ -1,0 +1,68 @@
+#include "sdl_audio_driver.h"
+
+#include "driver_choice.h"
+#include "server_sockets.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace {
+
+bool startDriver(const std::string& driver)
+{
+    // A hint yields to SDL_AUDIODRIVER in the environment; "" leaves SDL its own order.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.empty() ? nullptr : driver.c_str());
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+class SdlDesktopAudio final : public DesktopAudio {
+public:
+    std::optional<std::string> driverFromEnvironment() override
+    {
+        const char* named = std::getenv("SDL_AUDIODRIVER");
+        return named && *named ? std::optional<std::string>(named) : std::nullopt;
+    }
+
+    // A PipeWire without a sink (a PulseAudio desktop may run one for video)
+    // would take the stream and play it nowhere.
+    bool pipewireServesAudio() override
+    {
+        if (!pipewireServerListens() || !startDriver("pipewire"))
+            return false;
+        const bool sinks = SDL_GetNumAudioDevices(0) > 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return sinks;
+    }
+
+    bool pulseAnswers() override { return pulseServerListens(); }
+};
+
+} // namespace
+
+SdlAudioDriver::SdlAudioDriver()
+{
+    // Leave Ctrl-C and SIGTERM to the program: SDL would swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SdlDesktopAudio desktop;
+    const std::vector<std::string> drivers = driversToTry(desktop);
+    std::string errors;
+    for (const std::string& driver : drivers) {
+        if (startDriver(driver)) {
+            name_ = SDL_GetCurrentAudioDriver();
+            return;
+        }
+        errors += (errors.empty() ? "" : "; ") + std::string(SDL_GetError());
+    }
+    // SDL's own order ends with ALSA, whose complaint would mislead when the server is simply not there.
+    if (drivers.size() == 1 && drivers.front().empty())
+        failure_ = "no sound server is running (neither PipeWire nor PulseAudio answers)";
+    else
+        failure_ = "no audio driver would start (" + errors + ")";
+}
+
+SdlAudioDriver::~SdlAudioDriver()
+{
+    if (isRunning())
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}

@@ -1,0 +1,165 @@
+#include "sdl_sound_output.h"
+
+#include "driver_choice.h"
+#include "mix_format.h"
+#include "server_sockets.h"
+#include "silence_report.h"
+#include "sound_unavailable.h"
+#include "volume.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int kLaneVolume = -480; // centibels
+// The music's -6 dB is in the rendered file: the channel plays it at full.
+const std::string kTuneFile = "play1.wav";
+// A server that has asked for no sound this long has died or hung.
+constexpr auto kSilentServer = std::chrono::milliseconds(500);
+const std::string kNoServer = "no sound server is running (neither PipeWire nor PulseAudio answers)";
+
+std::string laneFile(int lane)
+{
+    return "kou" + std::to_string(lane + 1) + ".wav";
+}
+
+// PulseAudio: SDL asks for one buffer (5 ms) of server-side queue, which a
+// busy machine underruns, heard as clicks; libpulse reads this on each
+// connect. A player's own setting wins.
+constexpr const char* kPulseLatencyMs = "30";
+
+// What mixers show for the stream: the game's name and its icon (share/).
+void nameTheStream()
+{
+    setenv("PULSE_PROP_application.icon_name", "nolu", 0);
+    setenv("PIPEWIRE_PROPS", "{ application.icon-name = nolu }", 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Nolu");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Nolu");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Nolu");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+}
+
+// Whether the server a driver plays through is still there; true for
+// drivers without one (dummy, disk, ALSA).
+bool serverListens(const std::string& driver)
+{
+    if (driver == "pipewire")
+        return pipewireServerListens();
+    if (driver == "pulseaudio")
+        return pulseServerListens();
+    return true;
+}
+
+} // namespace
+
+SdlSoundOutput::SdlSoundOutput(const SoundDirs& searchDirs, std::ostream& log)
+{
+    SilenceReport silent;
+    for (int lane = 0; lane < MixerStream::kLanes; ++lane) {
+        try {
+            lanes_[lane].emplace(decodeWave(readSoundFile(laneFile(lane), searchDirs)),
+                                 MixerStream::firstChannelOfLane(lane), mixVolumeFromCentibels(kLaneVolume));
+        } catch (const SoundUnavailable& why) {
+            silent.add(laneFile(lane), why.what());
+        }
+    }
+    try {
+        music_.emplace(decodeWave(readSoundFile(kTuneFile, searchDirs)), MixerStream::kMusicChannel, MIX_MAX_VOLUME);
+    } catch (const SoundUnavailable& why) {
+        silent.add(kTuneFile, why.what());
+    }
+    silent.write(log);
+    nameTheStream();
+    setenv("PULSE_LATENCY_MSEC", kPulseLatencyMs, 0);
+}
+
+SdlSoundOutput::~SdlSoundOutput()
+{
+    stream_.reset();
+    driver_.reset();
+    for (auto& lane : lanes_)
+        lane.reset();
+    music_.reset();
+    SDL_Quit(); // the game uses SDL for sound only
+}
+
+std::string SdlSoundOutput::findServer()
+{
+    // Without a server SDL's own order may still start ALSA, which then has
+    // no device and a misleading complaint: the sockets say it plainly.
+    if (!std::getenv("SDL_AUDIODRIVER") && !pipewireServerListens() && !pulseServerListens())
+        return kNoServer;
+    if (!driver_ || !driver_->isRunning() || !serverListens(driver_->name()))
+        driver_.emplace();
+    return driver_->failure();
+}
+
+SoundOutput::Opened SdlSoundOutput::open()
+{
+    const std::string missing = findServer();
+    if (!driver_) // no server: a desktop without one may still have a card
+        driver_.emplace();
+    if (!driver_->isRunning()) {
+        const std::string why = missing.empty() ? driver_->failure() : missing;
+        driver_.reset();
+        return {false, why};
+    }
+    stream_.emplace();
+    if (!stream_->isOpen()) {
+        const std::string why = missing.empty()
+            ? serverName(driver_->name()) + " would not open a stream (" + stream_->failure() + ")"
+            : missing;
+        stream_.reset();
+        driver_.reset(); // the next try starts over, maybe on another server
+        return {false, why};
+    }
+    lostWhy_.clear();
+    return {true,
+            serverName(driver_->name()) + ", " + std::to_string(mixFormat::kRate) + " Hz, " +
+                std::to_string(stream_->bufferFrames()) + "-frame buffers"};
+}
+
+void SdlSoundOutput::close()
+{
+    stream_.reset();
+    // A lost server takes its driver with it: the next open chooses again.
+    if (!lostWhy_.empty())
+        driver_.reset();
+}
+
+std::string SdlSoundOutput::lost()
+{
+    if (!stream_ || stream_->sinceLastMix() < kSilentServer)
+        return "";
+    const std::string server = serverName(driver_->name());
+    lostWhy_ = serverListens(driver_->name()) ? "the " + server + " sound server took no sound for half a second"
+                                              : "the " + server + " sound server went away";
+    return lostWhy_;
+}
+
+void SdlSoundOutput::playMusicFrom(double seconds)
+{
+    if (music_)
+        music_->restartFrom(static_cast<long>(seconds * mixFormat::kRate));
+}
+
+void SdlSoundOutput::stopMusic()
+{
+    if (music_)
+        music_->stop();
+}
+
+void SdlSoundOutput::restartLane(int lane)
+{
+    if (auto& player = lanes_.at(lane))
+        player->restart();
+}
+
+double SdlSoundOutput::musicSeconds() const
+{
+    return music_ ? static_cast<double>(music_->frames()) / mixFormat::kRate : 0;
+}

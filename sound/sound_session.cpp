@@ -1,0 +1,146 @@
+#include "sound_session.h"
+
+#include <algorithm>
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+} // namespace
+
+SoundSession::SoundSession(SoundOutput& output, std::ostream& log)
+    : output_(output)
+    , log_(log)
+{
+}
+
+SoundSession::~SoundSession()
+{
+    if (state_ == State::Open)
+        output_.close();
+}
+
+void SoundSession::startMusic(Clock::time_point now)
+{
+    inGame_ = true;
+    if (state_ == State::Open) {
+        output_.playMusicFrom(0);
+        musicSince_ = now;
+        musicPending_ = false;
+    } else if (state_ == State::Lost) {
+        musicSince_ = now; // heard from where it would be once the stream is back
+        nextTry_ = now;    // a START is worth a try at once
+    } else {
+        musicPending_ = true; // from its beginning as soon as the stream opens
+    }
+}
+
+void SoundSession::stopMusic(Clock::time_point now)
+{
+    if (state_ == State::Open)
+        output_.stopMusic();
+    inGame_ = false;
+    musicPending_ = false;
+    musicSince_.reset();
+    idleAt_ = now + kIdleAfter;
+}
+
+void SoundSession::restartLane(int lane)
+{
+    if (state_ == State::Open)
+        output_.restartLane(lane);
+}
+
+SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
+{
+    switch (state_) {
+    case State::Unknown:
+        if (const std::string missing = output_.findServer(); !missing.empty()) {
+            becomeLost(missing, now);
+            break;
+        }
+        state_ = State::Closed;
+        [[fallthrough]];
+    case State::Closed:
+        if (inGame_)
+            tryOpen(now);
+        break;
+    case State::Open:
+        if (const std::string why = output_.lost(); !why.empty())
+            loseStream(why, now);
+        else if (!inGame_ && now >= idleAt_) {
+            output_.close();
+            state_ = State::Closed;
+        }
+        break;
+    case State::Lost:
+        if (now < nextTry_)
+            break;
+        if (inGame_) {
+            tryOpen(now);
+        } else if (output_.findServer().empty()) {
+            log_ << "Nolu: sound back: a sound server answers again\n";
+            state_ = State::Closed;
+        } else {
+            nextTry_ = now + kLookForServerEvery;
+        }
+        break;
+    }
+
+    switch (state_) {
+    case State::Open:
+        return inGame_ ? now + kWatchEvery : std::min(now + kWatchEvery, idleAt_);
+    case State::Lost:
+        return nextTry_;
+    default:
+        return Clock::time_point::max();
+    }
+}
+
+void SoundSession::tryOpen(Clock::time_point now)
+{
+    const SoundOutput::Opened opened = output_.open();
+    if (!opened.ok) {
+        if (state_ == State::Lost)
+            nextTry_ = now + kRetryEvery;
+        else
+            becomeLost(opened.how, now);
+        return;
+    }
+    if (state_ == State::Lost)
+        log_ << "Nolu: sound back: " << opened.how << '\n';
+    state_ = State::Open;
+    resumeMusic(now);
+}
+
+void SoundSession::resumeMusic(Clock::time_point now)
+{
+    if (musicPending_) {
+        output_.playMusicFrom(0);
+        musicSince_ = now;
+        musicPending_ = false;
+    } else if (musicSince_) {
+        const double at = Seconds(now - *musicSince_).count();
+        if (at < output_.musicSeconds())
+            output_.playMusicFrom(at);
+    }
+}
+
+void SoundSession::loseStream(const std::string& why, Clock::time_point now)
+{
+    output_.close();
+    becomeLost(why, now);
+}
+
+void SoundSession::becomeLost(const std::string& why, Clock::time_point now)
+{
+    log_ << "Nolu: sound lost: " << why << "; the game plays on and picks the sound up when it can\n";
+    state_ = State::Lost;
+    nextTry_ = now + (inGame_ ? kRetryEvery : kLookForServerEvery);
+    // A START that found no stream counts from now: once the stream is back,
+    // the tune goes on from where it would be.
+    if (musicPending_) {
+        musicPending_ = false;
+        musicSince_ = now;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "sound_output.h"
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+
+// When the game holds a stream and what it does when the stream is lost;
+// runs on the sound thread, which calls update() whenever it wakes.
+// - Idle (the title, game over): no stream, so the server can suspend its
+//   sink. START opens one and plays the tune from its beginning at once.
+// - A lost stream (the server died) is closed and opened again every half
+//   second while a game runs; the tune goes on from where it would be now.
+// - A server missing while idle is looked for every second.
+// Loss and return cost one line each on `log`.
+class SoundSession {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kRetryEvery = std::chrono::milliseconds(500);
+    static constexpr auto kLookForServerEvery = std::chrono::seconds(1);
+    static constexpr auto kWatchEvery = std::chrono::milliseconds(100);
+    // Game over keeps the stream a moment: the last hit rings out, and a START right away finds it open.
+    static constexpr auto kIdleAfter = std::chrono::seconds(1);
+
+    SoundSession(SoundOutput& output, std::ostream& log);
+    // Gives the stream back if one is open.
+    ~SoundSession();
+    SoundSession(const SoundSession&) = delete;
+    SoundSession& operator=(const SoundSession&) = delete;
+
+    void startMusic(Clock::time_point now);
+    void stopMusic(Clock::time_point now);
+    // Heard only while a stream is open: a hit is never played late.
+    void restartLane(int lane);
+
+    // Opens, watches and closes the stream as the game needs; gives when it
+    // wants to be called again (Clock::time_point::max() for never).
+    Clock::time_point update(Clock::time_point now);
+
+    bool isOpen() const { return state_ == State::Open; }
+
+private:
+    enum class State { Unknown, Closed, Open, Lost };
+
+    void tryOpen(Clock::time_point now);
+    void loseStream(const std::string& why, Clock::time_point now);
+    void becomeLost(const std::string& why, Clock::time_point now);
+    void resumeMusic(Clock::time_point now);
+
+    SoundOutput& output_;
+    std::ostream& log_;
+    State state_ = State::Unknown;
+    bool inGame_ = false;
+    bool musicPending_ = false;                   // START came while no stream was open
+    std::optional<Clock::time_point> musicSince_; // when the tune began, to go on from there
+    Clock::time_point idleAt_{};
+    Clock::time_point nextTry_{};
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sound_output.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// A sound output whose server the test switches on and off. It keeps what
+// reached it as words, each after the time the test set: "5.0 open",
+// "5.0 music from 3.5", "9.0 music off", "9.2 lane 2", "10.0 close".
+class FakeSoundOutput : public SoundOutput {
+public:
+    double now = 0; // seconds, set by the test
+    bool serverUp = true;
+    bool streamDied = false; // the open stream stopped taking sound
+    double tuneSeconds = 60;
+    std::vector<std::string> calls;
+
+    std::string findServer() override { return serverUp ? "" : "no server"; }
+    Opened open() override
+    {
+        if (!serverUp)
+            return {false, "no server"};
+        note("open");
+        streamDied = false;
+        return {true, "the fake server"};
+    }
+    void close() override { note("close"); }
+    std::string lost() override { return streamDied ? "the server died" : ""; }
+    void playMusicFrom(double seconds) override { note("music from " + tenths(seconds)); }
+    void stopMusic() override { note("music off"); }
+    void restartLane(int lane) override { note("lane " + std::to_string(lane)); }
+    double musicSeconds() const override { return tuneSeconds; }
+
+private:
+    static std::string tenths(double seconds)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", seconds);
+        return text;
+    }
+    void note(const std::string& what) { calls.push_back(tenths(now) + " " + what); }
+};
