@@ -18,10 +18,12 @@ stream_shows_as_nolu() {
 
 probe played --start --seconds 20 --record "$out/played.wav" &
 probe_pid=$!
-wait_until "$wait_limit" stream_shows_as_nolu ||
-  fail "the mixer shows no stream \"Nolu\" with the icon nolu: $(pactl list sink-inputs | grep -E 'application.(name|icon_name)' | tr -s ' \n' ' ')"
-echo "ok: the mixer shows the stream as Nolu with the game's icon"
+named=yes
+wait_until "$wait_limit" stream_shows_as_nolu || named=$(pactl list sink-inputs | grep -E 'application.(name|icon_name)' | tr -s ' \t\n' ' ')
+# Failing only once the probe is done leaves it to end by itself.
 wait "$probe_pid"
+[[ $named == yes ]] || fail "the mixer shows no stream \"Nolu\" with the icon nolu, but:$named"
+echo "ok: the mixer shows the stream as Nolu with the game's icon"
 
 presses=$(value_of played presses)
 heard=$(value_of played hits_heard)
