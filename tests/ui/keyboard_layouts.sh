@@ -27,13 +27,24 @@ points_sum() { box_sum "$1" "$points_counter_x" "$points_counter_y" "$points_cou
 shoot opened
 points_at_open=$(points_sum opened)
 
+# The points counter's checksum that the key under test has to change.
+points_before=
+start_a_game() {
+  xdotool key F2
+  wait_until "$wait_limit" points_shown_as_at_open || fail "START did not clear the points within $wait_limit s"
+  points_before=$points_at_open
+}
 points_shown_as_at_open() {
   shoot restarted
   [[ "$(points_sum restarted)" == "$points_at_open" ]]
 }
-start_a_game() {
-  xdotool key F2
-  wait_until "$wait_limit" points_shown_as_at_open || fail "START did not clear the points within $wait_limit s"
+# The counter may still take in the last presses of the key checked before:
+# it is read until two screenshots in a row show the same.
+points_steady() {
+  shoot steady
+  local now
+  now=$(points_sum steady)
+  [[ "$now" == "$points_before" ]] || { points_before=$now && return 1; }
 }
 game_over_shows() {
   convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" +repage \
@@ -41,21 +52,23 @@ game_over_shows() {
 }
 
 # Switches the X server to LAYOUT and presses each KEYSYM, the symbol LAYOUT
-# has on the key, in a fresh game until the points counter leaves 0: a bar
-# stays three ticks (60 ms) in the judgement window, so each round presses
-# the key four times 15 ms apart, then reads the counter. A lost game is
-# started again.
+# has on the key, until the points counter changes. A bar stays three ticks
+# (60 ms) in the judgement window and comes round every 1.3 to 1.9 s, so a
+# round presses the key every 15 ms for over two seconds, then reads the
+# counter. A lost game is started again.
 lanes_play_under() {
-  local layout=$1 keysym deadline
+  local layout=$1 keysym deadline presses
   shift
   setxkbmap "$layout"
   for keysym in "$@"; do
     deadline=$((SECONDS + 2 * wait_limit))
-    start_a_game
+    presses=()
+    while ((${#presses[@]} < 150)); do presses+=("$keysym"); done
+    wait_until "$wait_limit" points_steady || fail "the points kept changing for $wait_limit s"
     until
-      xdotool key --clearmodifiers --delay 15 "$keysym" "$keysym" "$keysym" "$keysym"
+      xdotool key --clearmodifiers --delay 15 "${presses[@]}"
       shoot "$layout-$keysym"
-      [[ "$(points_sum "$layout-$keysym")" != "$points_at_open" ]]
+      [[ "$(points_sum "$layout-$keysym")" != "$points_before" ]]
     do
       ((SECONDS < deadline)) || fail "under the $layout layout, the key $keysym scored nothing in $((2 * wait_limit)) s"
       if game_over_shows "$layout-$keysym"; then start_a_game; fi
@@ -64,6 +77,7 @@ lanes_play_under() {
   done
 }
 
+start_a_game
 # Russian: the keys at the places of A, S, D and F.
 lanes_play_under ru Cyrillic_ef Cyrillic_yeru Cyrillic_ve Cyrillic_a
 # Greek: the key at the place of A.
