@@ -14,6 +14,9 @@ int main(int, char* argv[])
         std::fprintf(stderr, "nolu: cannot open the game window: %s\n", why.c_str());
         return 1;
     }
+    // The menus stay in the window: a desktop with a global menu bar would
+    // otherwise take them out of it, and the window's fixed layout with them.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The game reads no command line, and Qt would take options of its own
     // from it (-reverse mirrors the window, -style restyles it): Qt is given
     // the program's name alone. The platform is still chosen through the

@@ -105,9 +105,6 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
 
 void GameWindow::buildMenus()
 {
-    // Desktops with a global menu bar would otherwise take the menus out of
-    // the window, away from the fixed layout the game is drawn in.
-    menuBar()->setNativeMenuBar(false);
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("GAME(&G)"));
     gameMenu->setObjectName(controlNames::gameMenu);
     QAction* start = gameMenu->addAction(QStringLiteral("START"));

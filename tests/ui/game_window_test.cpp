@@ -171,12 +171,12 @@ private slots:
         QCOMPARE(action(controlNames::endCommand)->shortcut(), QKeySequence(Qt::Key_F3));
     }
 
-    // The menus stay in the window, above its surface, even on desktops that
-    // offer a global menu bar.
+    // The window carries its own menu bar, GAME then HELP, right above its
+    // surface. (That it keeps it beside a desktop's global menu bar is
+    // checked on a real X display: menus_stay_in_window.sh.)
     void menusStayInTheWindow()
     {
         QMenuBar* bar = window->menuBar();
-        QVERIFY(!bar->isNativeMenuBar());
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->mapTo(window, QPoint(0, 0)), QPoint(0, 0));
         QCOMPARE(window->centralWidget()->y(), bar->height());
