@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 build=build-bench
 bench=$build/bench
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOLU_BENCH=ON -DNOLU_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOLU_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 targets=(bench_cadence bench_key_latency bench_sound_latency bench_mix_callback bench_startup bench_footprint
          bench_tick_cost)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null

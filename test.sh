@@ -18,35 +18,40 @@ esac
 source tools/packages.sh
 tools/ensure-packages.sh "${NOLU_BUILD_PACKAGES[@]}" "${NOLU_TEST_PACKAGES[@]}"
 
-export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-# Builds into BUILD_DIR with the extra cmake options, checks every test has its
-# one label, and runs the tests (ctest options follow the build's).
-build_and_test() {
-  local build=$1
-  shift
-  local options=()
-  while [[ $# -gt 0 && $1 == -D* ]]; do
-    options+=("$1")
-    shift
-  done
-  cmake -S . -B "$build" -DNOLU_WERROR=ON -DNOLU_TESTS=ON "${options[@]}" >/dev/null
-  cmake --build "$build" --parallel "$jobs"
-  cmake -D BUILD_DIR="$build" -P tests/check_labels.cmake
-  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@"
+# Every tracked C++ file as .clang-format lays it out: one line naming those
+# that are not.
+check_formatting() {
+  local unformatted
+  unformatted=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run 2>&1 |
+    sed -n 's/^\(.*\):[0-9]*:[0-9]*: .*\[-Wclang-format-violations\]$/\1/p' | sort -u | xargs -r echo)
+  if [[ -n $unformatted ]]; then
+    echo "FAIL: not laid out as .clang-format says (clang-format -i them): $unformatted" >&2
+    exit 1
+  fi
 }
 
+# Configures and builds with PRESET (CMakePresets.json), checks every test has
+# its one label, and runs the tests of TEST_PRESET.
+build_and_test() {
+  local preset=$1 test_preset=$2 build=$3
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --parallel "$jobs"
+  cmake -D BUILD_DIR="$build" -P tests/check_labels.cmake
+  ctest --preset "$test_preset" --parallel "$jobs"
+}
+
+check_formatting
 case "$group" in
-  quick) build_and_test build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -L '^(unit|window)$' ;;
-  all | normal) build_and_test build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
+  quick) build_and_test normal quick build-test ;;
+  all | normal) build_and_test normal normal build-test ;;
 esac
 
 # Every test once more in Debug under AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer; any report fails the run. Qt, fontconfig and
-# SDL leave no leak reports here, so there are no suppressions.
+# UndefinedBehaviorSanitizer; any report fails the run. There are no
+# suppressions: the display tests give the game a session bus of its own, so
+# libdbus never tries (and fails) to autolaunch one.
 if [[ $group == all || $group == sanitize ]]; then
-  ASAN_OPTIONS=detect_leaks=1 \
-  UBSAN_OPTIONS=print_stacktrace=1 \
-    build_and_test build-asan -DCMAKE_BUILD_TYPE=Debug -DNOLU_SANITIZE=ON
+  build_and_test sanitize sanitize build-asan
 fi
