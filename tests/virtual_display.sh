@@ -142,8 +142,9 @@ start_x_server() {
   wait_until "$wait_limit" x_server_answers || fail "the X server on $DISPLAY did not answer within $wait_limit s"
 }
 
-# A dbus-daemon with the desktop's usual session configuration, kept in the
-# foreground of this script (--nofork) so that it ends with the test.
+# A dbus-daemon with the desktop's usual session configuration. --nofork keeps
+# it a child of this script, so that it ends with the test even when ctest
+# ends the test for running too long.
 start_session_bus() {
   local address_file=$shots/.bus-address
   dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" >/dev/null 2>&1 &

@@ -46,9 +46,18 @@ check_window() {
 }
 check_window "game window" "$game_window" _NET_WM_WINDOW_TYPE_NORMAL
 
-# HELP(&H) > VERSION from the keyboard: Alt+H opens the menu on its only command.
+# HELP(&H) > VERSION from the keyboard: Alt+H opens the menu on its only
+# command, and Return chooses it once the menu shows.
+menu_shown() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null); do
+    [[ $(property "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) != *_NET_WM_WINDOW_TYPE_DROPDOWN_MENU* ]] || return 0
+  done
+  return 1
+}
 xdotool windowactivate --sync "$game_window" 2>/dev/null
 xdotool key alt+h
+wait_until "$wait_limit" menu_shown || fail_with_game_log "Alt+H opened no menu within $wait_limit s"
 xdotool key Return
 # The version window is the game's other viewable window.
 version_window_shown() {
