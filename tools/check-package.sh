@@ -7,9 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$PWD
-version=1.3.0-1
-arch=$(dpkg --print-architecture)
-package_file=$project/build-deb/nolu_${version}_${arch}.deb
 
 if [[ $(id -u) -eq 0 ]]; then as_root=(); else as_root=(sudo); fi
 apt_get() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -qq "$@"; }
@@ -17,9 +14,15 @@ apt_get() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -qq "$@"; 
 step() { echo "== $*"; }
 
 step "tools"
-tools/ensure-packages.sh build-essential dpkg-dev git lintian man-db \
-  xvfb xauth x11-utils xdotool imagemagick
+# The test packages bring what plays the installed game on a virtual display,
+# and what configures the tests' layout tool.
+source tools/packages.sh
+tools/ensure-packages.sh build-essential dpkg-dev git lintian "${NOLU_TEST_PACKAGES[@]}"
 apt_get --no-install-recommends build-dep "$project"
+
+# The file name dpkg-buildpackage gives the package: the version without its epoch.
+version=$(dpkg-parsechangelog -S Version)
+package_file=$project/build-deb/nolu_${version#*:}_$(dpkg --print-architecture).deb
 
 step "build"
 # A clean copy of the committed tree, so nothing a local build left behind
@@ -47,12 +50,14 @@ step "start"
 # shellcheck source=tests/virtual_display.sh
 source tests/virtual_display.sh
 require_tools
-# Where the window's controls lie, from the same table the game is built from.
-c++ -std=c++20 -I design -I game tests/ui/window_layout_for_shell.cpp -o build-deb/window_layout_for_shell
-load_window_layout build-deb/window_layout_for_shell
-start_virtual_display
+# Where the window's controls lie, from the same table the packaged game was
+# built from: the layout tool of the tests, built from the same copy.
+cmake -S build-deb/nolu -B build-deb/layout -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-deb/layout --target window_layout_for_shell >/dev/null
+load_window_layout build-deb/layout/tests/ui/window_layout_for_shell
 work=$(mktemp -d)
-trap 'end_game_and_display; rm -rf "$work"' EXIT
+on_exit rm -rf "$work"
+start_virtual_display
 unset QT_QPA_PLATFORM
 # From another folder, as from a desktop menu. SDL's disk driver stands in for
 # a sound card, so the tune can be heard in a file.
@@ -73,9 +78,7 @@ if grep -v '^CRITICAL: ' "$work/said.log" |
   fail "the installed game is missing a sound"
 fi
 echo "ok: the game found all five sounds and the SoundFont"
-kill "$game_pid"
-wait "$game_pid" 2>/dev/null || true
-game_pid=
+end_game
 cd "$project"
 
 step "manual"
