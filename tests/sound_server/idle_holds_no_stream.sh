@@ -33,9 +33,9 @@ echo "ok: after GAME OVER the game holds no stream and the sink is suspended"
 
 probe again --start --seconds 6
 heard=$(value_of again hits_heard)
-presses=$(value_of again presses)
-if [[ -z "$(value_of again start_to_sound_ms)" ]] || ((presses == 0 || heard != presses)); then
-  fail "after GAME OVER, START and $heard of $presses hits were heard (see $out/again.txt)"
+scored=$(value_of again presses_scored)
+if [[ -z "$(value_of again start_to_sound_ms)" ]] || ((scored == 0 || heard != scored)); then
+  fail "after GAME OVER, START and $heard of $scored scoring presses were heard (see $out/again.txt)"
 fi
-echo "ok: a new game after idling played the tune and all $presses hits"
+echo "ok: a new game after idling played the tune and all $scored hits"
 game_running || fail_with_game_log "the game ended"

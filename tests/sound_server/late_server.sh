@@ -18,9 +18,9 @@ sleep 2
 probe played --start --seconds 8 --record "$out/played.wav"
 [[ -n "$(value_of played start_to_sound_ms)" ]] || fail_with_game_log "START played no sound on the late server"
 heard=$(value_of played hits_heard)
-presses=$(value_of played presses)
-((presses > 0 && heard == presses)) || fail "$heard of $presses hits were heard on the late server"
-echo "ok: the tune and all $presses hits played on the server that came late"
+scored=$(value_of played presses_scored)
+((scored > 0 && heard == scored)) || fail "$heard of $scored scoring presses were heard on the late server"
+echo "ok: the tune and all $scored hits played on the server that came late"
 
 game_running || fail_with_game_log "the game ended"
 found=$(log_lines "Nolu: sound back")

@@ -27,9 +27,10 @@ echo "ok: the mixer shows the stream as Nolu with the game's icon"
 
 presses=$(value_of played presses)
 heard=$(value_of played hits_heard)
+scored=$(value_of played presses_scored)
 ((presses >= 10)) || fail_with_game_log "only $presses bars were pressed in 20 s (see $out/played.txt)"
-((heard == presses)) || fail "$heard of $presses hits were heard (see $out/played.txt, $out/played.wav)"
-echo "ok: all $presses hits heard on $kind"
+((scored >= 10 && heard == scored)) || fail "$heard of $scored scoring presses (of $presses) were heard (see $out/played.txt, $out/played.wav)"
+echo "ok: all $scored hits heard on $kind ($presses presses)"
 
 [[ -n "$(value_of played start_to_sound_ms)" ]] || fail "START played no sound (see $out/played.wav)"
 # The recording holds the whole game: silence, then the tune from START on.

@@ -2,12 +2,11 @@
 
 #include <vector>
 
-// Plays a known sound through a playback stream of its own and says when each
-// copy leaves the server, on CLOCK_MONOTONIC: after each write, the stream's
-// latency is how long until the last written frame plays.
-//
-// Found again in the monitor's recording, the copies show what the
-// recorder's stamps are worth: each one's recorded onset minus its predicted
-// time is the recorder's error (plus the prediction's), which should be about 0.
-// Returns the predicted times; throws std::runtime_error without a server.
+// Plays a known sound `count` times, `everySeconds` apart, through a playback
+// stream of its own that asks the server for a 10 ms buffer, and returns when
+// each copy was written, on CLOCK_MONOTONIC. Found again in the monitor's
+// recording, the copies show what any client's sound takes through the server
+// from its write to the monitor: the yardstick for the game's hits, and a check
+// of the recorder's stamps, which must never put a copy before its write.
+// Throws std::runtime_error without a server.
 std::vector<double> playClicks(const std::vector<float>& sound, int rate, int count, double everySeconds);

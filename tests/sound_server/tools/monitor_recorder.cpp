@@ -64,9 +64,7 @@ void MonitorRecorder::record()
             return; // the server went away: the recording ends here
         const double now = monotonicSeconds();
         samples_.insert(samples_.end(), chunk.begin(), chunk.end());
-        const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
-        const double framesRead = double(samples_.size() / kChannels);
-        firstFrameEstimates_.push_back(now - double(latency) / 1e6 - framesRead / kRate);
+        firstFrameBounds_.push_back(now - double(samples_.size() / kChannels) / kRate);
     }
 }
 
@@ -78,7 +76,10 @@ Recording MonitorRecorder::stop()
     if (stream_) {
         pa_simple_free(stream_);
         stream_ = nullptr;
-        firstFrameSeconds_ = median(firstFrameEstimates_);
+        if (!firstFrameBounds_.empty()) {
+            firstFrameSeconds_ = *std::min_element(firstFrameBounds_.begin(), firstFrameBounds_.end());
+            recorderDelaySeconds_ = median(firstFrameBounds_) - firstFrameSeconds_;
+        }
     }
     return {kRate, kChannels, samples_};
 }

@@ -3,22 +3,26 @@
 #include "wave_file.h"
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <thread>
 
 struct pa_simple;
 
 // Records the default sink's monitor through libpulse (PulseAudio itself, or
-// PipeWire through pipewire-pulse) on a thread of its own, and keeps where
-// each recorded frame lies on CLOCK_MONOTONIC.
+// PipeWire through pipewire-pulse) on a thread of its own, and stamps each
+// recorded frame on CLOCK_MONOTONIC.
 //
-// The stamp: after every read, the next frame to read was captured as long ago
-// as the stream's latency says (the source's own delay plus what waits in the
-// stream), so frame 0 lies at now - latency - frames read / rate. Each read
-// gives one such estimate; the median of them is kept, which leaves out reads
-// the scheduler delayed. The recorder's own buffering is thereby taken out of
-// the stamps; the calibration (click_player.h) checks that it is.
+// The stamps need nothing the server reports about its latency, which
+// pipewire-pulse and PulseAudio report differently: each read of the stream
+// says that its frames had left the server by the time they arrived, so frame 0
+// left at the latest at arrival - frames read so far / rate. The earliest of
+// these over all reads is frame 0's stamp, and frame n lies n / rate after it
+// (the null sink runs on the same clock). What the recorder adds, its buffering
+// and the wake-ups of its thread, is the arrival's lateness after the stamp:
+// recorderDelaySeconds() gives its median, which the stamps leave out.
+// A block the server hands on at once gets stamps spread back over its
+// length, as a card would play it: within one block (a PipeWire quantum, a
+// PulseAudio render) of the moment the server handed the sound on.
 class MonitorRecorder {
 public:
     static constexpr int kRate = 48000;
@@ -33,6 +37,8 @@ public:
     Recording stop();
     // CLOCK_MONOTONIC seconds of the recording's frame 0.
     double firstFrameSeconds() const { return firstFrameSeconds_; }
+    // The median lateness of the reads' arrivals after their frames' stamps.
+    double recorderDelaySeconds() const { return recorderDelaySeconds_; }
 
 private:
     void record();
@@ -40,8 +46,9 @@ private:
     pa_simple* stream_ = nullptr;
     std::atomic<bool> stopping_{false};
     std::vector<std::int16_t> samples_;
-    std::vector<double> firstFrameEstimates_;
+    std::vector<double> firstFrameBounds_; // one per read
     double firstFrameSeconds_ = 0;
+    double recorderDelaySeconds_ = 0;
     std::thread thread_;
 };
 

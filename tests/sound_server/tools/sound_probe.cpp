@@ -9,8 +9,10 @@
 // --sounds      the folder of kou1.wav..kou4.wav, the hits to listen for
 // --seconds     how long to play after START (or from now)
 // --record      keeps the recording as a WAV file
-// --calibrate   first plays clicks through a stream of its own, to check the
-//               recorder's stamps (calibration_offset_ms, expected about 0)
+// --calibrate   first plays 8 clicks through a stream of its own with a 10 ms
+//               buffer: their write to onset (click_to_sound_ms) is what any
+//               client pays on this server, and is never below 0 if the
+//               recorder's stamps are right (monitor_recorder.h)
 // --start       presses START (F2) first and reports START to the first sound
 // --hammer MS   presses A, S, D, F in turn, each every MS ms, instead of
 //               pressing each lane once as its bar enters the judgement
@@ -86,6 +88,7 @@ Options parse(int argc, char** argv)
 struct Press {
     double at = 0;
     int lane = 0;
+    bool scored = true; // false once its bar was seen falling on, still fresh
 };
 
 // A lane's bar has just come into the judgement window: a press now is judged
@@ -99,15 +102,21 @@ bool justEntered(const std::optional<int>& top)
 std::vector<Press> playByTheBars(XPlayer& player, double until)
 {
     std::vector<Press> presses;
-    std::array<bool, 4> pressed{};
+    // Per lane, the press of the bar showing now and the top it was pressed at.
+    std::array<std::optional<std::size_t>, 4> pressed;
+    std::array<int, 4> pressedAt{};
     while (monotonicSeconds() < until) {
         const auto tops = player.barTops();
         for (int lane = 0; lane < 4; ++lane) {
-            if (!tops[lane])
-                pressed[lane] = false; // judged (a badge now) or gone: the next bar is new
-            else if (!pressed[lane] && justEntered(tops[lane])) {
+            if (!tops[lane]) {
+                pressed[lane].reset(); // judged (a badge now) or gone: the next bar is new
+            } else if (!pressed[lane] && justEntered(tops[lane])) {
                 presses.push_back({player.pressLane(lane), lane});
-                pressed[lane] = true;
+                pressed[lane] = presses.size() - 1;
+                pressedAt[lane] = *tops[lane];
+            } else if (pressed[lane] && *tops[lane] >= pressedAt[lane] + 2 * kFallPerTick) {
+                // Two ticks on and still a fresh bar: the press came too late to count.
+                presses[*pressed[lane]].scored = false;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -173,7 +182,7 @@ int run(const Options& options)
     std::vector<double> clicks;
     if (options.calibrate) {
         clicks = playClicks(lanes[0].sound(), MonitorRecorder::kRate, 9, 0.25);
-        // The first goes out before the stream has started: its prediction is off.
+        // The first also waits for the stream to start.
         clicks.erase(clicks.begin());
     }
     const double startPressed = options.start ? player.pressStart() : 0;
@@ -188,17 +197,18 @@ int run(const Options& options)
     const std::vector<float> mono = monoOf(recording);
     const std::size_t window = MonitorRecorder::kRate * 15 / 100; // 150 ms after a press
 
-    std::printf("recorded_s=%.3f\n", recording.seconds(recording.frames()));
-    std::vector<double> offsets;
+    std::printf("recorded_s=%.3f\nrecorder_delay_median_ms=%.2f\n", recording.seconds(recording.frames()),
+                1000 * recorder.recorderDelaySeconds());
+    std::vector<double> clickLatencies;
     for (double click : clicks) {
         const std::size_t expected = frameAt(recorder, click);
         const std::size_t from = expected > window ? expected - window : 0;
         if (auto found = lanes[0].find(mono, from, expected + window))
-            offsets.push_back(1000 * (secondsAt(recorder, *found) - click));
+            clickLatencies.push_back(1000 * (secondsAt(recorder, *found) - click));
     }
     if (options.calibrate)
-        std::printf("calibration_clicks=%zu\ncalibration_heard=%zu\n", clicks.size(), offsets.size());
-    printSummary("calibration_offset", offsets);
+        std::printf("clicks=%zu\nclicks_heard=%zu\n", clicks.size(), clickLatencies.size());
+    printSummary("click_to_sound", clickLatencies);
 
     if (options.start) {
         if (auto sound = firstSound(recording, frameAt(recorder, startPressed)))
@@ -209,8 +219,12 @@ int run(const Options& options)
     std::printf("presses=%zu\n", presses.size());
     if (options.hammerMs)
         return 0;
+    const auto scored = std::count_if(presses.begin(), presses.end(), [](const Press& p) { return p.scored; });
+    std::printf("presses_scored=%td\n", scored);
     std::vector<double> latencies;
     for (const Press& press : presses) {
+        if (!press.scored)
+            continue;
         const std::size_t from = frameAt(recorder, press.at);
         if (auto found = lanes[press.lane].find(mono, from, from + window))
             latencies.push_back(1000 * (secondsAt(recorder, *found) - press.at));
