@@ -1,6 +1,6 @@
 // Draws every built-in picture of the game into the folder named on the command line.
-// The output is the same byte for byte on every run, so the committed files can be
-// checked by regenerating them.
+// The output is the same byte for byte on every run, so the test
+// pictures_match_their_drawings redraws them and compares them with the committed files.
 
 #include "about_background.h"
 #include "badges.h"
