@@ -27,6 +27,7 @@ MixerStream::MixerStream()
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kChannels);
     lastMix_ = ticksNow();
+    SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED); // about devices before this one
     // A post-mix effect, not the post-mix hook: measuring tools take that one.
     Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerStream::beat, nullptr, this);
 }
@@ -40,6 +41,18 @@ MixerStream::~MixerStream()
 void MixerStream::beat(int, void*, int, void* self)
 {
     static_cast<MixerStream*>(self)->lastMix_.store(ticksNow(), std::memory_order_relaxed);
+}
+
+bool MixerStream::removed()
+{
+    // Only an open device is ever said to be removed, and this is the only one.
+    SDL_Event events[8];
+    int count = 0;
+    while ((count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED)) > 0) {
+        for (int event = 0; event < count; ++event)
+            removed_ = removed_ || (events[event].type == SDL_AUDIODEVICEREMOVED && !events[event].adevice.iscapture);
+    }
+    return removed_;
 }
 
 std::chrono::steady_clock::duration MixerStream::sinceLastMix() const

@@ -28,13 +28,16 @@ public:
     const std::string& failure() const { return failure_; }
     // The mixer's buffer as the device took it, in frames.
     int bufferFrames() const { return bufferFrames_; }
-    // How long since the mixer last ran: a server that died or hung stops asking for sound.
+    // How long since the mixer last ran: a server that hung stops asking for sound.
     std::chrono::steady_clock::duration sinceLastMix() const;
+    // SDL has said that the device is gone (its server died): once true, stays true.
+    bool removed();
 
 private:
     static void beat(int channel, void* stream, int bytes, void* self);
 
     std::string failure_;
     int bufferFrames_ = 0;
+    bool removed_ = false;
     std::atomic<std::chrono::steady_clock::rep> lastMix_{0};
 };

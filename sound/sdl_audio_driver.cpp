@@ -9,11 +9,14 @@
 
 namespace {
 
+// Events carry SDL's word that an open device was lost (MixerStream).
+constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+
 bool startDriver(const std::string& driver)
 {
     // A hint yields to SDL_AUDIODRIVER in the environment; "" leaves SDL its own order.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.empty() ? nullptr : driver.c_str());
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return SDL_InitSubSystem(kSubsystems) == 0;
 }
 
 class SdlDesktopAudio final : public DesktopAudio {
@@ -31,7 +34,7 @@ public:
         if (!pipewireServerListens() || !startDriver("pipewire"))
             return false;
         const bool sinks = SDL_GetNumAudioDevices(0) > 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_QuitSubSystem(kSubsystems);
         return sinks;
     }
 
@@ -64,5 +67,5 @@ SdlAudioDriver::SdlAudioDriver()
 SdlAudioDriver::~SdlAudioDriver()
 {
     if (isRunning())
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_QuitSubSystem(kSubsystems);
 }

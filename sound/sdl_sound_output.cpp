@@ -13,13 +13,18 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kLaneVolume = -480; // centibels
 // The music's -6 dB is in the rendered file: the channel plays it at full.
 const std::string kTuneFile = "play1.wav";
-// A server that has asked for no sound this long has died or hung.
-constexpr auto kSilentServer = std::chrono::milliseconds(500);
+// A server that has asked for no sound this long has hung, or died without
+// SDL noticing (PipeWire). PulseAudio can ask for none for up to two
+// seconds as a stream starts on a null sink, which renders its whole
+// latency at once when it wakes.
+constexpr auto kSilentServer = std::chrono::seconds(3);
 const std::string kNoServer = "no sound server is running (neither PipeWire nor PulseAudio answers)";
 
 std::string laneFile(int lane)
@@ -36,7 +41,10 @@ constexpr const char* kPulseLatencyMs = "30";
 void nameTheStream()
 {
     setenv("PULSE_PROP_application.icon_name", "nolu", 0);
-    setenv("PIPEWIRE_PROPS", "{ application.icon-name = nolu }", 0);
+    // PipeWire keeps the process on its client; mixers that list streams look for it on the stream.
+    const std::string props =
+        "{ application.icon-name = nolu application.process.id = " + std::to_string(getpid()) + " }";
+    setenv("PIPEWIRE_PROPS", props.c_str(), 0);
     SDL_SetHint(SDL_HINT_APP_NAME, "Nolu");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Nolu");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Nolu");
@@ -101,8 +109,15 @@ std::string SdlSoundOutput::findServer()
 SoundOutput::Opened SdlSoundOutput::open()
 {
     const std::string missing = findServer();
-    if (!driver_) // no server: a desktop without one may still have a card
+    if (!driver_) {
+        // No server: a desktop without one may still have a card, worth one
+        // try. Not after a server went away, and not again: ALSA's complaints
+        // would fill the log at every retry.
+        if (triedWithoutServer_ || hadServer_)
+            return {false, missing};
+        triedWithoutServer_ = true;
         driver_.emplace();
+    }
     if (!driver_->isRunning()) {
         const std::string why = missing.empty() ? driver_->failure() : missing;
         driver_.reset();
@@ -118,6 +133,7 @@ SoundOutput::Opened SdlSoundOutput::open()
         return {false, why};
     }
     lostWhy_.clear();
+    hadServer_ = hadServer_ || missing.empty();
     return {true,
             serverName(driver_->name()) + ", " + std::to_string(mixFormat::kRate) + " Hz, " +
                 std::to_string(stream_->bufferFrames()) + "-frame buffers"};
@@ -126,18 +142,26 @@ SoundOutput::Opened SdlSoundOutput::open()
 void SdlSoundOutput::close()
 {
     stream_.reset();
-    // A lost server takes its driver with it: the next open chooses again.
-    if (!lostWhy_.empty())
+    // A server gone takes its driver with it: the next open chooses again.
+    // One that only dropped the stream (its sink went) keeps it: the stream is back sooner.
+    if (!lostWhy_.empty() && !serverListens(driver_->name()))
         driver_.reset();
 }
 
 std::string SdlSoundOutput::lost()
 {
-    if (!stream_ || stream_->sinceLastMix() < kSilentServer)
+    if (!stream_)
+        return "";
+    const bool removed = stream_->removed();
+    if (!removed && stream_->sinceLastMix() < kSilentServer)
         return "";
     const std::string server = serverName(driver_->name());
-    lostWhy_ = serverListens(driver_->name()) ? "the " + server + " sound server took no sound for half a second"
-                                              : "the " + server + " sound server went away";
+    if (!serverListens(driver_->name()))
+        lostWhy_ = "the " + server + " sound server went away";
+    else if (removed)
+        lostWhy_ = server + " dropped the game's stream";
+    else
+        lostWhy_ = "the " + server + " sound server took no sound for three seconds";
     return lostWhy_;
 }
 

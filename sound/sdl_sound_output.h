@@ -36,4 +36,6 @@ private:
     std::optional<SdlAudioDriver> driver_;
     std::optional<MixerStream> stream_;
     std::string lostWhy_;
+    bool triedWithoutServer_ = false;
+    bool hadServer_ = false;
 };

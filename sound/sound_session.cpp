@@ -91,7 +91,7 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
     case State::Open:
         return inGame_ ? now + kWatchEvery : std::min(now + kWatchEvery, idleAt_);
     case State::Lost:
-        return nextTry_;
+        return std::max(nextTry_, now);
     default:
         return Clock::time_point::max();
     }
@@ -130,6 +130,9 @@ void SoundSession::loseStream(const std::string& why, Clock::time_point now)
 {
     output_.close();
     becomeLost(why, now);
+    // A stream dropped by a server that is still there (its sink went) comes back at once.
+    if (inGame_)
+        nextTry_ = now;
 }
 
 void SoundSession::becomeLost(const std::string& why, Clock::time_point now)
