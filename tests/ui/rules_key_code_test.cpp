@@ -82,6 +82,7 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(RulesKeyCodeTest)
+// Key events belong to a keyboard device, which the application object owns.
+QTEST_MAIN(RulesKeyCodeTest)
 
 #include "rules_key_code_test.moc"
