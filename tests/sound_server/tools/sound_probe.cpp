@@ -184,6 +184,8 @@ int run(const Options& options)
         clicks = playClicks(lanes[0].sound(), MonitorRecorder::kRate, 9, 0.25);
         // The first also waits for the stream to start.
         clicks.erase(clicks.begin());
+        // The last click rings out before START, whose sound is the first after it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     const double startPressed = options.start ? player.pressStart() : 0;
     const double until = monotonicSeconds() + options.seconds;
@@ -233,6 +235,11 @@ int run(const Options& options)
     if (!latencies.empty())
         std::printf("first_hit_ms=%.2f\n", latencies.front());
     printSummary("key_to_sound", latencies);
+    // Each one, in the order of the presses: the evidence behind the summary.
+    std::printf("key_to_sound_each_ms=");
+    for (std::size_t i = 0; i < latencies.size(); ++i)
+        std::printf(i ? ",%.1f" : "%.1f", latencies[i]);
+    std::printf("\n");
     return 0;
 }
 
