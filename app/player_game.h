@@ -6,17 +6,49 @@
 #include "sound_engine_loader.h"
 #include "unit_random.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
 #include <iostream>
+#include <utility>
+
+// Calls `then` once, right after the watched widget's first frame.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QObject* watched, std::function<void()> then)
+        : QObject(watched)
+        , then_(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: runs once this paint is done.
+            QTimer::singleShot(0, this, then_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 // The game as the player gets it: the sound first, since the rules hold on to
-// it, on a thread of its own that loads the sound engine and its files once
-// the window shows and opens a stream only while a game runs; the desktop's
-// bell; a fresh seed. The start-up benchmarks build the same, so they pay for
-// what the player's start-up pays for.
+// it, on a thread of its own that loads the sound engine and its files right
+// after the window's first frame and opens a stream only while a game runs;
+// the desktop's bell; a fresh seed. The start-up benchmarks build the same,
+// so they pay for what the player's start-up pays for.
 struct PlayerGame {
-    BackgroundGameSound sound{[](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), std::cerr); },
-                              std::cerr};
+    BackgroundGameSound sound{[](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), std::cerr); }, std::cerr,
+                              BackgroundGameSound::Loading::WhenAsked};
     DesktopBell bell;
     UnitRandom unit{UnitRandom::freshSeed()};
     GameParts parts{sound, bell, [this] { return unit(); }};
+    AfterFirstFrame soundAfterFirstFrame{&parts.window, [this] { sound.beginLoading(); }};
 };

@@ -11,8 +11,9 @@ constexpr auto kHitTooLate = std::chrono::milliseconds(40);
 
 } // namespace
 
-BackgroundGameSound::BackgroundGameSound(Loader load, std::ostream& log)
+BackgroundGameSound::BackgroundGameSound(Loader load, std::ostream& log, Loading loading)
     : log_(log)
+    , loadingAsked_(loading == Loading::AtOnce)
     , worker_([this, load = std::move(load)](std::stop_token stop) { run(load, stop); })
 {
 }
@@ -23,8 +24,22 @@ BackgroundGameSound::~BackgroundGameSound()
     changed_.notify_all();
 }
 
+void BackgroundGameSound::beginLoading()
+{
+    {
+        std::lock_guard lock(mutex_);
+        loadingAsked_ = true;
+    }
+    changed_.notify_all();
+}
+
 void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
 {
+    {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait(lock, stop, [this] { return loadingAsked_; }))
+            return;
+    }
     const std::unique_ptr<SoundOutput> output = loader(stop);
     std::unique_lock lock(mutex_);
     loaded_ = true;
@@ -106,6 +121,7 @@ void BackgroundGameSound::restartLane(int lane)
 
 void BackgroundGameSound::waitUntilLoaded()
 {
+    beginLoading();
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return loaded_; });
 }

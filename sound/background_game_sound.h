@@ -25,19 +25,26 @@ public:
     // it has (or nothing), once its stop token asks it to.
     using Loader = std::function<std::unique_ptr<SoundOutput>(std::stop_token)>;
 
+    // When the thread loads the sound: at once, or once beginLoading() is
+    // called (the player's game: after the window's first frame, so that the
+    // sound's libraries do not slow the window down).
+    enum class Loading { AtOnce, WhenAsked };
+
     // Starts the sound thread. Destroying this stops it, and any loading
     // with it, so quitting never waits for the sound.
-    explicit BackgroundGameSound(Loader load, std::ostream& log);
+    BackgroundGameSound(Loader load, std::ostream& log, Loading loading = Loading::AtOnce);
     ~BackgroundGameSound() override;
     BackgroundGameSound(const BackgroundGameSound&) = delete;
     BackgroundGameSound& operator=(const BackgroundGameSound&) = delete;
+
+    void beginLoading();
 
     void startMusic() override;
     void stopMusic() override;
     void restartLane(int lane) override;
 
-    // For those that measure the sound: blocks until the loading has ended,
-    // or until a stream is open (false after `limit`).
+    // For those that measure the sound: blocks until the loading has ended
+    // (asking for it if nobody has), or until a stream is open (false after `limit`).
     void waitUntilLoaded();
     bool waitUntilOpen(std::chrono::milliseconds limit);
 
@@ -56,6 +63,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::vector<Request> requests_;
+    bool loadingAsked_;
     bool loaded_ = false;
     bool musicWanted_ = false; // START came before the sound was there
     bool open_ = false;

@@ -76,7 +76,8 @@ SdlSoundOutput::SdlSoundOutput(const SoundDirs& searchDirs, std::ostream& log)
         }
     }
     try {
-        music_.emplace(decodeWave(readSoundFile(kTuneFile, searchDirs)), MixerStream::kMusicChannel, MIX_MAX_VOLUME);
+        tune_.emplace(findSoundFile(kTuneFile, searchDirs));
+        music_.emplace(tune_->chunk(), MixerStream::kMusicChannel, MIX_MAX_VOLUME);
     } catch (const SoundUnavailable& why) {
         silent.add(kTuneFile, why.what());
     }
@@ -92,6 +93,7 @@ SdlSoundOutput::~SdlSoundOutput()
     for (auto& lane : lanes_)
         lane.reset();
     music_.reset();
+    tune_.reset();
     SDL_Quit(); // the game uses SDL for sound only
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channel_player.h"
+#include "mapped_wave.h"
 #include "mixer_stream.h"
 #include "sdl_audio_driver.h"
 #include "sound_files.h"
@@ -32,6 +33,7 @@ public:
 
 private:
     std::array<std::optional<ChannelPlayer>, MixerStream::kLanes> lanes_;
+    std::optional<MappedWave> tune_; // before the music's player, which plays from it
     std::optional<ChannelPlayer> music_;
     std::optional<SdlAudioDriver> driver_;
     std::optional<MixerStream> stream_;

@@ -45,20 +45,24 @@ SoundDirs defaultSoundDirs()
     return soundDirsFor(executable, NOLU_SOUND_DATA_DIR);
 }
 
-std::vector<unsigned char> readSoundFile(const std::string& fileName, const SoundDirs& dirs)
+std::filesystem::path findSoundFile(const std::string& fileName, const SoundDirs& dirs)
 {
     std::string lookedIn;
     for (const auto& dir : dirs) {
         const auto path = dir / fileName;
         std::error_code ignored;
-        if (!std::filesystem::is_regular_file(path, ignored)) {
-            lookedIn += (lookedIn.empty() ? "" : ", ") + dir.string();
-            continue;
-        }
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            throw SoundUnavailable(path.string() + " cannot be read");
-        return {std::istreambuf_iterator<char>(in), {}};
+        if (std::filesystem::is_regular_file(path, ignored))
+            return path;
+        lookedIn += (lookedIn.empty() ? "" : ", ") + dir.string();
     }
     throw SoundUnavailable("not found in " + (lookedIn.empty() ? "no folder" : lookedIn));
+}
+
+std::vector<unsigned char> readSoundFile(const std::string& fileName, const SoundDirs& dirs)
+{
+    const auto path = findSoundFile(fileName, dirs);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw SoundUnavailable(path.string() + " cannot be read");
+    return {std::istreambuf_iterator<char>(in), {}};
 }

@@ -15,6 +15,9 @@ SoundDirs soundDirsFor(const std::filesystem::path& executable, const std::files
 // The same for this very program.
 SoundDirs defaultSoundDirs();
 
-// The bytes of the first file called `fileName` found in `dirs`. Throws
-// SoundUnavailable naming the places looked in.
+// The first file called `fileName` found in `dirs`. Throws SoundUnavailable
+// naming the places looked in.
+std::filesystem::path findSoundFile(const std::string& fileName, const SoundDirs& dirs);
+
+// The bytes of that file.
 std::vector<unsigned char> readSoundFile(const std::string& fileName, const SoundDirs& dirs);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "mix_chunk.h"
+
+#include <cstddef>
+#include <filesystem>
+
+// A WAVE file already in the mix format (the rendered tune), mapped from
+// disk and played where it lies: its pages are read as the tune reaches
+// them and are the page cache's to drop, so the tune costs the game no
+// memory of its own. Throws SoundUnavailable if the file cannot be mapped or
+// is not in the mix format.
+class MappedWave {
+public:
+    explicit MappedWave(const std::filesystem::path& path);
+    ~MappedWave();
+    MappedWave(const MappedWave&) = delete;
+    MappedWave& operator=(const MappedWave&) = delete;
+
+    // A chunk over the mapped samples; it must not outlive this.
+    MixChunk chunk() const;
+
+private:
+    void* mapping_ = nullptr;
+    std::size_t size_ = 0;
+    const unsigned char* samples_ = nullptr;
+    std::size_t sampleBytes_ = 0;
+};
