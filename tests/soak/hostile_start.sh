@@ -42,9 +42,9 @@ game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 # name | program | environment for it | what it must say on standard error
 cases=(
   "no sound files|$lonely_game|SDL_AUDIODRIVER=dummy|kou1.wav"
-  "no audio device|$game|SDL_AUDIODRIVER=no-such-driver|no audio device"
+  "no audio device|$game|SDL_AUDIODRIVER=no-such-driver|no audio driver would start"
   "no fonts|$game|SDL_AUDIODRIVER=dummy FONTCONFIG_FILE=$work/fonts.conf|"
-  "all at once|$lonely_game|SDL_AUDIODRIVER=no-such-driver FONTCONFIG_FILE=$work/fonts.conf|no audio device"
+  "all at once|$lonely_game|SDL_AUDIODRIVER=no-such-driver FONTCONFIG_FILE=$work/fonts.conf|no audio driver would start"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name program environment expect <<<"$entry"
