@@ -64,7 +64,10 @@ void MonitorRecorder::record()
             return; // the server went away: the recording ends here
         const double now = monotonicSeconds();
         samples_.insert(samples_.end(), chunk.begin(), chunk.end());
-        firstFrameBounds_.push_back(now - double(samples_.size() / kChannels) / kRate);
+        const double framesRead = double(samples_.size() / kChannels);
+        const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+        firstFrameStamps_.push_back(now - double(latency) / 1e6 - framesRead / kRate);
+        firstFrameArrivals_.push_back(now - framesRead / kRate);
     }
 }
 
@@ -76,9 +79,11 @@ Recording MonitorRecorder::stop()
     if (stream_) {
         pa_simple_free(stream_);
         stream_ = nullptr;
-        if (!firstFrameBounds_.empty()) {
-            firstFrameSeconds_ = *std::min_element(firstFrameBounds_.begin(), firstFrameBounds_.end());
-            recorderDelaySeconds_ = median(firstFrameBounds_) - firstFrameSeconds_;
+        if (!firstFrameStamps_.empty()) {
+            firstFrameSeconds_ = median(firstFrameStamps_);
+            const double soonest = *std::min_element(firstFrameArrivals_.begin(), firstFrameArrivals_.end());
+            stampAfterArrivalSeconds_ = firstFrameSeconds_ - soonest;
+            recorderDelaySeconds_ = median(firstFrameArrivals_) - soonest;
         }
     }
     return {kRate, kChannels, samples_};

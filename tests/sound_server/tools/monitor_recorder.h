@@ -10,19 +10,20 @@ struct pa_simple;
 
 // Records the default sink's monitor through libpulse (PulseAudio itself, or
 // PipeWire through pipewire-pulse) on a thread of its own, and stamps each
-// recorded frame on CLOCK_MONOTONIC.
+// recorded frame on CLOCK_MONOTONIC with when the sink plays it.
 //
-// The stamps need nothing the server reports about its latency, which
-// pipewire-pulse and PulseAudio report differently: each read of the stream
-// says that its frames had left the server by the time they arrived, so frame 0
-// left at the latest at arrival - frames read so far / rate. The earliest of
-// these over all reads is frame 0's stamp, and frame n lies n / rate after it
-// (the null sink runs on the same clock). What the recorder adds, its buffering
-// and the wake-ups of its thread, is the arrival's lateness after the stamp:
-// recorderDelaySeconds() gives its median, which the stamps leave out.
-// A block the server hands on at once gets stamps spread back over its
-// length, as a card would play it: within one block (a PipeWire quantum, a
-// PulseAudio render) of the moment the server handed the sound on.
+// The stamp: after every read, the next frame to read was played as long ago
+// as the stream's latency says (the monitor's delay plus what waits in the
+// stream), so frame 0 was played at now - latency - frames read / rate; the
+// median over all reads leaves out reads the scheduler delayed. The recorder's
+// own buffering is thereby left out of the stamps.
+//
+// The check: each read also bounds frame 0 from the other side, since its
+// frames had reached the recorder by the time the read returned. The earliest
+// of these bounds is where the frames arrived soonest; stampAfterArrival()
+// says how far the stamps lie after it. A null sink "plays" a block as soon as
+// it has rendered it on PipeWire (about 0), while PulseAudio's renders ahead
+// and plays it later, as a card would (a few ms).
 class MonitorRecorder {
 public:
     static constexpr int kRate = 48000;
@@ -37,7 +38,10 @@ public:
     Recording stop();
     // CLOCK_MONOTONIC seconds of the recording's frame 0.
     double firstFrameSeconds() const { return firstFrameSeconds_; }
-    // The median lateness of the reads' arrivals after their frames' stamps.
+    // How far after the soonest arrival the stamps lie (see above).
+    double stampAfterArrivalSeconds() const { return stampAfterArrivalSeconds_; }
+    // What stamping each frame with its read's arrival would add: the median
+    // lateness of the reads after the soonest one.
     double recorderDelaySeconds() const { return recorderDelaySeconds_; }
 
 private:
@@ -46,8 +50,10 @@ private:
     pa_simple* stream_ = nullptr;
     std::atomic<bool> stopping_{false};
     std::vector<std::int16_t> samples_;
-    std::vector<double> firstFrameBounds_; // one per read
+    std::vector<double> firstFrameStamps_;   // one per read, from the reported latency
+    std::vector<double> firstFrameArrivals_; // one per read
     double firstFrameSeconds_ = 0;
+    double stampAfterArrivalSeconds_ = 0;
     double recorderDelaySeconds_ = 0;
     std::thread thread_;
 };

@@ -199,8 +199,9 @@ int run(const Options& options)
     const std::vector<float> mono = monoOf(recording);
     const std::size_t window = MonitorRecorder::kRate * 15 / 100; // 150 ms after a press
 
-    std::printf("recorded_s=%.3f\nrecorder_delay_median_ms=%.2f\n", recording.seconds(recording.frames()),
-                1000 * recorder.recorderDelaySeconds());
+    std::printf("recorded_s=%.3f\nrecorder_delay_median_ms=%.2f\nstamp_after_arrival_ms=%.2f\n",
+                recording.seconds(recording.frames()), 1000 * recorder.recorderDelaySeconds(),
+                1000 * recorder.stampAfterArrivalSeconds());
     std::vector<double> clickLatencies;
     for (double click : clicks) {
         const std::size_t expected = frameAt(recorder, click);
