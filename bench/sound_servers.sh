@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# The game on real sound servers, PipeWire (with WirePlumber and
+# pipewire-pulse) and PulseAudio, each started here with a null sink whose
+# monitor is recorded (tests/sound_server/sound_server.sh); the game runs on a
+# virtual X display and is played with real key presses through XTEST
+# (tests/sound_server/tools/sound_probe). Prints Markdown rows for bench.sh; a
+# figure that could not be measured shows as "not measured" with the reason.
+#
+# Usage: bench/sound_servers.sh BUILD_DIR      (a build with -DNOLU_BENCH=ON)
+#
+# Per server, about 2.5 minutes:
+#   - at the title: the game's and the server's CPU over 10 s, once the game
+#     holds no stream and the sink is suspended (or 30 s have passed);
+#   - START, then 30 s of play, one press per bar as it enters the judgement
+#     window: key press to the hit's onset in the monitor (median, p90), START
+#     to the tune's onset, the game's CPU over 20 s of it; first, 8 clicks of
+#     the probe's own stream, write to onset: what any client pays there;
+#   - START, then 60 s of A, S, D, F pressed in turn, each every 40 ms, with
+#     every other core busy: dropouts while the tune plays, the game's CPU;
+#   - after GAME OVER: the game's and the server's CPU over 10 s, as above.
+# Then the same play once with the game on SDL's dummy driver (1 min): what
+# drawing on the X server and the rules cost, which the CPU figures include.
+#
+# Recordings, reports and the game's log stay in BUILD_DIR/sound_servers/.
+# shellcheck source-path=SCRIPTDIR/..
+# shellcheck disable=SC2034,SC2154 # shared with the sourced scripts
+set -uo pipefail
+build=$(realpath "$1")
+cd "$(dirname "$0")/.." || exit 1
+game=$build/app/nolu
+tools=$build/bench/sound_server_tools
+[[ -x $tools/sound_probe ]] || tools=$build/tests/sound_server/tools
+layout_tool=$build/bench/window_layout_for_shell
+[[ -x $layout_tool ]] || layout_tool=$build/tests/ui/window_layout_for_shell
+busy=$build/bench/bench_busy_cores
+sounds=assets/sounds
+tune=$build/assets/sounds/play1.wav
+evidence=$build/sound_servers
+
+# One server's measurements, as key=value lines on standard output; the
+# reason of a failure on standard error. Runs in a subshell of its own, whose
+# exit ends the display, the server and the game.
+measure_on() {
+  local kind=$1 out=$2
+  start_desktop "$kind" "$out"
+  start_game "$out/game.log" "$game"
+  wait_for_game_window >/dev/null
+  xdotool windowfocus --sync "$window"
+
+  idle_cpu title
+  probe_in_background latency --calibrate --start --seconds 30
+  sleep 6
+  echo "game_cpu_tune=$(cpu_percent 20 "$game_pid")"
+  wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/latency.err")"
+  cat "$out/latency.txt"
+
+  hammer_with_busy_cores 60
+  # The tune's span in the recording, less its fading end.
+  local from length
+  from=$("$tools/sound_report" "$out/hammer.wav" | sed -n 's/^sound_from_s=//p')
+  length=$("$tools/sound_report" "$tune" | sed -n 's/^length_s=//p')
+  [[ -n $from && -n $length ]] || fail "no tune in the recording of the hammered game"
+  "$tools/sound_report" "$out/hammer.wav" "$from" "$(awk -v f="$from" -v l="$length" 'BEGIN { print f + l - 3 }')" |
+    tee "$out/hammer-report.txt" | sed -n 's/^\(dropouts\|longest_silence_ms\)=/hammer_&/p'
+
+  idle_cpu over
+}
+
+# The same play with the game on SDL's dummy driver: what drawing on the X
+# server and the rules cost without any sound, beside the figures above.
+measure_without_sound() {
+  local out=$1
+  start_desktop pulseaudio "$out"
+  start_game "$out/game.log" env SDL_AUDIODRIVER=dummy "$game"
+  wait_for_game_window >/dev/null
+  xdotool windowfocus --sync "$window"
+  probe_in_background latency --start --seconds 26
+  sleep 4
+  echo "game_cpu_tune=$(cpu_percent 20 "$game_pid")"
+  wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/latency.err")"
+  hammer_with_busy_cores 25
+}
+
+# A virtual display and the sound server KIND, for a game to start.
+start_desktop() {
+  local kind=$1
+  shots=$2
+  source tests/virtual_display.sh
+  source tests/sound_server/sound_server.sh
+  wait_limit=30
+  require_tools
+  load_window_layout "$layout_tool"
+  start_virtual_display
+  sound_server_up "$kind"
+  unset QT_QPA_PLATFORM SDL_AUDIODRIVER
+}
+
+# START, then A, S, D, F pressed in turn, each every 40 ms, for SECONDS with
+# every other core busy, recorded to $out/hammer.wav; the game's CPU from the
+# 5th second to 5 s before the end.
+hammer_with_busy_cores() {
+  local seconds=$1
+  "$busy" &
+  local busy_pid=$!
+  on_exit end_process "$busy_pid"
+  probe_in_background hammer --start --hammer 40 --seconds "$seconds" --record "$out/hammer.wav"
+  sleep 5
+  echo "game_cpu_hammer=$(cpu_percent $((seconds - 10)) "$game_pid")"
+  wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/hammer.err")"
+  end_process "$busy_pid"
+}
+
+probe_in_background() {
+  local name=$1
+  shift
+  "$tools/sound_probe" --left "$left" --top "$top" --sounds "$sounds" "$@" >"$out/$name.txt" 2>"$out/$name.err" &
+  probe_pid=$!
+}
+
+# User and system CPU of the processes PIDS over SECONDS, in % of one core.
+cpu_percent() {
+  local seconds=$1
+  shift
+  local before after
+  before=$(cpu_ticks "$@")
+  sleep "$seconds"
+  after=$(cpu_ticks "$@")
+  awk -v b="$before" -v a="$after" -v s="$seconds" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%.2f", 100 * (a - b) / hz / s }'
+}
+cpu_ticks() {
+  local pid total=0 fields
+  for pid in "$@"; do
+    # The fields after the command's name, which may hold spaces: utime, stime are 12th and 13th.
+    fields=$(sed 's/^.*) //' "/proc/$pid/stat") || fail "process $pid is gone"
+    total=$((total + $(awk '{ print $12 + $13 }' <<<"$fields")))
+  done
+  echo "$total"
+}
+
+idle() { [[ "$(streams_of "$game_pid")" == 0 && "$(sink_state "$sound_sink")" == SUSPENDED ]]; }
+
+# The game's and the server's CPU once the game holds no stream and the sink
+# is suspended; after 30 s without that, measured all the same and said so.
+idle_cpu() {
+  local when=$1
+  if wait_until 30 idle; then echo "idle_${when}_state=suspended"; else echo "idle_${when}_state=$(sink_state "$sound_sink")"; fi
+  local before_game before_server after_game after_server
+  before_game=$(cpu_ticks "$game_pid")
+  before_server=$(cpu_ticks "${sound_server_pids[@]}")
+  sleep 10
+  after_game=$(cpu_ticks "$game_pid")
+  after_server=$(cpu_ticks "${sound_server_pids[@]}")
+  awk -v g=$((after_game - before_game)) -v s=$((after_server - before_server)) -v hz="$(getconf CLK_TCK)" -v w="$when" \
+    'BEGIN { printf "idle_%s_game=%.2f\nidle_%s_server=%.2f\n", w, 100 * g / hz / 10, w, 100 * s / hz / 10 }'
+}
+
+# Markdown rows from one server's key=value lines; a missing figure shows as
+# not measured, with the reason.
+print_rows() {
+  local server=$1 values=$2 why=$3 target=$4
+  value() { sed -n "s/^$1=//p" "$values" | head -n 1; }
+  row() { echo "| $1, $server | $2 | $3 | $4 |"; }
+  missing() { echo "not measured: ${why:-the measurement printed no figure}"; }
+  at_most() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "met" : "MISSED" }'; }
+
+  local median p90
+  median=$(value key_to_sound_median_ms)
+  p90=$(value key_to_sound_p90_ms)
+  if [[ -n $median ]]; then
+    row "Key press (XTEST) to the hit's onset in the monitor, median / p90 of $(value hits_heard) hits" \
+      "$median / $p90 ms" "<= $target ms median" "$(at_most "$median" "$target")"
+  else
+    row "Key press (XTEST) to the hit's onset in the monitor, median / p90" "$(missing)" "<= $target ms median" ""
+  fi
+  local start first
+  start=$(value start_to_sound_ms)
+  first=$(value first_hit_ms)
+  if [[ -n $start && -n $first ]]; then
+    row "START after idling to the tune's onset / first hit of the game" "$start / $first ms" "<= $target ms" \
+      "$(at_most "$(awk -v a="$start" -v b="$first" 'BEGIN { print (a > b) ? a : b }')" "$target")"
+  else
+    row "START after idling to the tune's onset / first hit of the game" "$(missing)" "<= $target ms" ""
+  fi
+  local click yardstick
+  click=$(value click_to_sound_median_ms)
+  yardstick="Yardstick: the probe's own clicks (10 ms buffer), write to onset, median of $(value clicks_heard)"
+  if [[ -n $click ]]; then
+    row "$yardstick" "$click ms (stamps at the sink's play time, $(value stamp_after_arrival_ms) ms after the soonest arrival)" "" ""
+  else
+    row "$yardstick" "$(missing)" "" ""
+  fi
+  local dropouts
+  dropouts=$(value hammer_dropouts)
+  if [[ -n $dropouts ]]; then
+    row "Dropouts while the tune plays (54 s), keys every 40 ms, other core busy" \
+      "$dropouts (longest silence $(value hammer_longest_silence_ms) ms)" "0" "$(at_most "$dropouts" 0)"
+  else
+    row "Dropouts while the tune plays (54 s), keys every 40 ms, other core busy" "$(missing)" "0" ""
+  fi
+  local cpu
+  for cpu in "tune:a game with the tune, a hit per bar:1" "hammer:keys every 40 ms, other core busy:2"; do
+    IFS=: read -r key what limit <<<"$cpu"
+    local figure
+    figure=$(value "game_cpu_$key")
+    if [[ -n $figure ]]; then
+      row "Game CPU, $what" "$figure %" "<= $limit %" "$(at_most "$figure" "$limit")"
+    else
+      row "Game CPU, $what" "$(missing)" "<= $limit %" ""
+    fi
+  done
+  local when
+  for when in "title:at the title" "over:after GAME OVER"; do
+    IFS=: read -r key what <<<"$when"
+    local game daemon state
+    game=$(value "idle_${key}_game")
+    daemon=$(value "idle_${key}_server")
+    state=$(value "idle_${key}_state")
+    if [[ -n $game ]]; then
+      row "Idle CPU $what, game / server (sink $state)" "$game / $daemon %" "about 0" \
+        "$(at_most "$(awk -v a="$game" -v b="$daemon" 'BEGIN { print a + b }')" 0.5)"
+    else
+      row "Idle CPU $what, game / server" "$(missing)" "about 0" ""
+    fi
+  done
+}
+
+# run OUT COMMAND...: runs a measurement in a subshell, its figures into
+# OUT/values.txt; sets why to the reason if it failed.
+run() {
+  local out=$1
+  shift
+  rm -rf "$out"
+  mkdir -p "$out"
+  why=
+  if ! ("$@" "$out") >"$out/values.txt" 2>"$out/errors.txt"; then
+    why=$(grep -v '^ok:' "$out/errors.txt" | tail -n 1)
+    why=${why:-it ended with no message}
+  fi
+}
+
+for kind in pipewire pulseaudio; do
+  case $kind in
+    pipewire) server=PipeWire target=12 ;;
+    pulseaudio) server=PulseAudio target=20 ;;
+  esac
+  echo "sound servers: $server (about 2.5 min)" >&2
+  run "$evidence/$kind" measure_on "$kind"
+  print_rows "$server" "$evidence/$kind/values.txt" "$why" "$target"
+done
+
+echo "sound servers: the same play without sound (1 min)" >&2
+run "$evidence/no-sound" measure_without_sound
+values=$evidence/no-sound/values.txt
+tune=$(sed -n 's/^game_cpu_tune=//p' "$values")
+hammer=$(sed -n 's/^game_cpu_hammer=//p' "$values")
+without="Game CPU without sound (SDL's dummy driver), same play under Xvfb: a hit per bar / keys every 40 ms"
+if [[ -n $tune && -n $hammer ]]; then
+  echo "| $without | $tune / $hammer % | | |"
+else
+  echo "| $without | not measured: ${why:-the measurement printed no figure} | | |"
+fi
