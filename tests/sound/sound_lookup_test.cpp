@@ -48,11 +48,11 @@ TEST(SilenceReport, OneLinePerCauseNamingEveryFileItSilences)
     report.add("kou1.wav", "not found in /a, /b");
     report.add("kou3.wav", "not a WAVE sound the game can play");
     report.add("kou4.wav", "not found in /a, /b");
-    report.add("play1.mid", "not found in /a, /b");
+    report.add("play1.wav", "not found in /a, /b");
     std::ostringstream out;
     report.write(out);
     EXPECT_EQ(out.str(),
-              "Nolu: no sound from kou1.wav, kou4.wav, play1.mid: not found in /a, /b\n"
+              "Nolu: no sound from kou1.wav, kou4.wav, play1.wav: not found in /a, /b\n"
               "Nolu: no sound from kou3.wav: not a WAVE sound the game can play\n");
 }
 
