@@ -186,7 +186,7 @@ print_rows() {
   click=$(value click_to_sound_median_ms)
   yardstick="Yardstick: the probe's own clicks (10 ms buffer), write to onset, median of $(value clicks_heard)"
   if [[ -n $click ]]; then
-    row "$yardstick" "$click ms (stamps at the sink's play time, $(value stamp_after_arrival_ms) ms after the soonest arrival)" "" ""
+    row "$yardstick" "$click ms (the recorder stream's latency, $(value recorder_latency_median_ms) ms, taken out)" "" ""
   else
     row "$yardstick" "$(missing)" "" ""
   fi

@@ -4,6 +4,7 @@
 #include <pulse/simple.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -65,9 +66,8 @@ void MonitorRecorder::record()
         const double now = monotonicSeconds();
         samples_.insert(samples_.end(), chunk.begin(), chunk.end());
         const double framesRead = double(samples_.size() / kChannels);
-        const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
-        firstFrameStamps_.push_back(now - double(latency) / 1e6 - framesRead / kRate);
-        firstFrameArrivals_.push_back(now - framesRead / kRate);
+        const double latency = double(pa_simple_get_latency(stream_, &error)) / 1e6;
+        reads_.push_back({framesRead, now - latency - framesRead / kRate, latency});
     }
 }
 
@@ -79,14 +79,40 @@ Recording MonitorRecorder::stop()
     if (stream_) {
         pa_simple_free(stream_);
         stream_ = nullptr;
-        if (!firstFrameStamps_.empty()) {
-            firstFrameSeconds_ = median(firstFrameStamps_);
-            const double soonest = *std::min_element(firstFrameArrivals_.begin(), firstFrameArrivals_.end());
-            stampAfterArrivalSeconds_ = firstFrameSeconds_ - soonest;
-            recorderDelaySeconds_ = median(firstFrameArrivals_) - soonest;
-        }
     }
     return {kRate, kChannels, samples_};
+}
+
+double MonitorRecorder::firstFrameNear(double frame, double withinFrames) const
+{
+    std::vector<double> estimates;
+    for (const Read& read : reads_)
+        if (std::abs(read.framesBefore - frame) <= withinFrames)
+            estimates.push_back(read.firstFrame);
+    if (estimates.empty()) // no read that near: all of them
+        return firstFrameNear(frame, INFINITY);
+    return median(estimates);
+}
+
+double MonitorRecorder::secondsOf(std::size_t frame) const
+{
+    return firstFrameNear(double(frame), kRate / 2.0) + double(frame) / kRate;
+}
+
+std::size_t MonitorRecorder::frameOf(double seconds) const
+{
+    // From the whole recording's stamps, then from those near that frame.
+    double frame = (seconds - firstFrameNear(0, INFINITY)) * kRate;
+    frame = (seconds - firstFrameNear(frame, kRate / 2.0)) * kRate;
+    return std::size_t(std::max(0.0, frame));
+}
+
+double MonitorRecorder::latencySeconds() const
+{
+    std::vector<double> latencies;
+    for (const Read& read : reads_)
+        latencies.push_back(read.latencySeconds);
+    return median(latencies);
 }
 
 void writeWave(const std::string& path, const Recording& recording)

@@ -5,25 +5,22 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct pa_simple;
 
 // Records the default sink's monitor through libpulse (PulseAudio itself, or
 // PipeWire through pipewire-pulse) on a thread of its own, and stamps each
-// recorded frame on CLOCK_MONOTONIC with when the sink plays it.
+// recorded frame on CLOCK_MONOTONIC with when the sink played it.
 //
 // The stamp: after every read, the next frame to read was played as long ago
 // as the stream's latency says (the monitor's delay plus what waits in the
-// stream), so frame 0 was played at now - latency - frames read / rate; the
-// median over all reads leaves out reads the scheduler delayed. The recorder's
-// own buffering is thereby left out of the stamps.
-//
-// The check: each read also bounds frame 0 from the other side, since its
-// frames had reached the recorder by the time the read returned. The earliest
-// of these bounds is where the frames arrived soonest; stampAfterArrival()
-// says how far the stamps lie after it. A null sink "plays" a block as soon as
-// it has rendered it on PipeWire (about 0), while PulseAudio's renders ahead
-// and plays it later, as a card would (a few ms).
+// stream), which places frame 0 at now - latency - frames read / rate. Each
+// frame takes the median of these estimates over the reads within half a
+// second of it: the median leaves out reads the scheduler delayed, and a
+// recorder that fell behind on a loaded machine and lost frames only shifts
+// the stamps from there on. The recorder's own buffering is thereby left out
+// of the stamps; the probe's test clicks (click_player.h) check them.
 class MonitorRecorder {
 public:
     static constexpr int kRate = 48000;
@@ -36,25 +33,29 @@ public:
 
     // Stops recording and returns what was recorded so far.
     Recording stop();
-    // CLOCK_MONOTONIC seconds of the recording's frame 0.
-    double firstFrameSeconds() const { return firstFrameSeconds_; }
-    // How far after the soonest arrival the stamps lie (see above).
-    double stampAfterArrivalSeconds() const { return stampAfterArrivalSeconds_; }
-    // What stamping each frame with its read's arrival would add: the median
-    // lateness of the reads after the soonest one.
-    double recorderDelaySeconds() const { return recorderDelaySeconds_; }
+
+    // When the sink played the frame, in CLOCK_MONOTONIC seconds; and the frame
+    // the sink played at a time. Valid once stopped.
+    double secondsOf(std::size_t frame) const;
+    std::size_t frameOf(double seconds) const;
+    // The stream's latency that the stamps take out, the median over reads.
+    double latencySeconds() const;
 
 private:
+    struct Read {
+        double framesBefore = 0;   // frames recorded before the next one to read
+        double firstFrame = 0;     // where this read places frame 0
+        double latencySeconds = 0; // as the server reported it
+    };
+
     void record();
+    // The median of the reads' estimates of frame 0 within that many frames.
+    double firstFrameNear(double frame, double withinFrames) const;
 
     pa_simple* stream_ = nullptr;
     std::atomic<bool> stopping_{false};
     std::vector<std::int16_t> samples_;
-    std::vector<double> firstFrameStamps_;   // one per read, from the reported latency
-    std::vector<double> firstFrameArrivals_; // one per read
-    double firstFrameSeconds_ = 0;
-    double stampAfterArrivalSeconds_ = 0;
-    double recorderDelaySeconds_ = 0;
+    std::vector<Read> reads_;
     std::thread thread_;
 };
 

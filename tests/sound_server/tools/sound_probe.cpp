@@ -152,16 +152,6 @@ void printSummary(const char* name, const std::vector<double>& ms)
                 percentile(ms, 0.9), name, percentile(ms, 1.0));
 }
 
-std::size_t frameAt(const MonitorRecorder& recorder, double seconds)
-{
-    return std::size_t(std::max(0.0, (seconds - recorder.firstFrameSeconds()) * MonitorRecorder::kRate));
-}
-
-double secondsAt(const MonitorRecorder& recorder, std::size_t frame)
-{
-    return recorder.firstFrameSeconds() + double(frame) / MonitorRecorder::kRate;
-}
-
 // The first frame from `from` on above silence.
 std::optional<std::size_t> firstSound(const Recording& recording, std::size_t from)
 {
@@ -197,25 +187,24 @@ int run(const Options& options)
     if (!options.record.empty())
         writeWave(options.record, recording);
     const std::vector<float> mono = monoOf(recording);
-    const std::size_t window = MonitorRecorder::kRate * 15 / 100; // 150 ms after a press
+    const std::size_t window = MonitorRecorder::kRate * 3 / 10; // 300 ms after a press
 
-    std::printf("recorded_s=%.3f\nrecorder_delay_median_ms=%.2f\nstamp_after_arrival_ms=%.2f\n",
-                recording.seconds(recording.frames()), 1000 * recorder.recorderDelaySeconds(),
-                1000 * recorder.stampAfterArrivalSeconds());
+    std::printf("recorded_s=%.3f\nrecorder_latency_median_ms=%.2f\n", recording.seconds(recording.frames()),
+                1000 * recorder.latencySeconds());
     std::vector<double> clickLatencies;
     for (double click : clicks) {
-        const std::size_t expected = frameAt(recorder, click);
+        const std::size_t expected = recorder.frameOf(click);
         const std::size_t from = expected > window ? expected - window : 0;
         if (auto found = lanes[0].find(mono, from, expected + window))
-            clickLatencies.push_back(1000 * (secondsAt(recorder, *found) - click));
+            clickLatencies.push_back(1000 * (recorder.secondsOf(*found) - click));
     }
     if (options.calibrate)
         std::printf("clicks=%zu\nclicks_heard=%zu\n", clicks.size(), clickLatencies.size());
     printSummary("click_to_sound", clickLatencies);
 
     if (options.start) {
-        if (auto sound = firstSound(recording, frameAt(recorder, startPressed)))
-            std::printf("start_to_sound_ms=%.2f\n", 1000 * (secondsAt(recorder, *sound) - startPressed));
+        if (auto sound = firstSound(recording, recorder.frameOf(startPressed)))
+            std::printf("start_to_sound_ms=%.2f\n", 1000 * (recorder.secondsOf(*sound) - startPressed));
         else
             std::printf("start_to_sound=none\n");
     }
@@ -228,9 +217,9 @@ int run(const Options& options)
     for (const Press& press : presses) {
         if (!press.scored)
             continue;
-        const std::size_t from = frameAt(recorder, press.at);
+        const std::size_t from = recorder.frameOf(press.at);
         if (auto found = lanes[press.lane].find(mono, from, from + window))
-            latencies.push_back(1000 * (secondsAt(recorder, *found) - press.at));
+            latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
     }
     std::printf("hits_heard=%zu\n", latencies.size());
     if (!latencies.empty())
