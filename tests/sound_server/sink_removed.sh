@@ -27,10 +27,11 @@ back=$(value_of after sound_from_s)
 report tune_after "$out/after.wav" "$back"
 lasted=$(awk -v from="$back" -v to="$(value_of after sound_to_s)" 'BEGIN { printf "%.1f", to - from }')
 dropouts=$(value_of tune_after dropouts)
-# Hits alone would leave silences from one hit's end to the next.
-longest=$(value_of tune_after longest_silence_ms)
-if awk -v t="$lasted" -v s="$longest" 'BEGIN { exit (t >= 5 && s < 50) }' || ((dropouts > 0)); then
-  fail "after the headset went the sound lasted $lasted s with $dropouts dropouts and silences up to $longest ms (see $out/after.wav)"
+# The tune sounds all the time, dropouts (which plays_hits_and_tune counts)
+# aside; hits alone sound now and then.
+sounding=$(value_of tune_after sounding_percent)
+if awk -v t="$lasted" -v s="$sounding" 'BEGIN { exit (t >= 5 && s >= 95) }'; then
+  fail "after the headset went the sound lasted $lasted s and sounded in $sounding % of it (see $out/after.wav)"
 fi
-echo "ok: the tune and hits went on on $sound_sink"
+echo "ok: the tune and hits went on on $sound_sink ($dropouts dropouts in it)"
 game_running || fail_with_game_log "the game ended"

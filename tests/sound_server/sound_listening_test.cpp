@@ -82,6 +82,14 @@ TEST(Dropouts, SilenceBeforeAndAfterTheSpanIsNoDropout)
     EXPECT_TRUE(findDropouts(recording, span.fromSeconds, span.toSeconds).empty());
 }
 
+TEST(Sounding, IsTheShareOfStretchesWithAnySound)
+{
+    Recording recording = chord(2);
+    EXPECT_DOUBLE_EQ(soundingPercent(recording, 0, 2), 100.0);
+    scale(recording, 0.5, 1000, 0);
+    EXPECT_NEAR(soundingPercent(recording, 0, 2), 50.0, 2.5);
+}
+
 TEST(Dropouts, AFadeOutIsNoDip)
 {
     Recording recording = chord(2);

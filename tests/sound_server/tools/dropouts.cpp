@@ -116,3 +116,21 @@ double longestSilenceMs(const Recording& recording, double fromSeconds, double t
     }
     return 1000.0 * double(longest) / recording.rate;
 }
+
+double soundingPercent(const Recording& recording, double fromSeconds, double toSeconds)
+{
+    const std::size_t stretch = framesIn(recording, 50);
+    std::size_t stretches = 0;
+    std::size_t sounding = 0;
+    for (std::size_t at = frameAt(recording, fromSeconds); at + stretch <= frameAt(recording, toSeconds);
+         at += stretch) {
+        ++stretches;
+        for (std::size_t frame = at; frame < at + stretch; ++frame) {
+            if (recording.peak(frame) > kSilentPeak) {
+                ++sounding;
+                break;
+            }
+        }
+    }
+    return stretches ? 100.0 * double(sounding) / double(stretches) : 0;
+}

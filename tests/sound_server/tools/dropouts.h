@@ -36,3 +36,8 @@ std::vector<Dropout> findDropouts(const Recording& recording, double fromSeconds
 // the tune plays it stays near 0, when only hits sound it lasts from one hit's
 // end to the next.
 double longestSilenceMs(const Recording& recording, double fromSeconds, double toSeconds);
+
+// The share of 50 ms stretches between fromSeconds and toSeconds that hold
+// any sound, in percent: about 100 while the tune plays, even with a dropout
+// or two; far less where only hits sound, one now and then.
+double soundingPercent(const Recording& recording, double fromSeconds, double toSeconds);

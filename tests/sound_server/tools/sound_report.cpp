@@ -28,6 +28,7 @@ int main(int argc, char** argv)
         std::printf("sound_from_s=%.3f\nsound_to_s=%.3f\n", sound.fromSeconds, sound.toSeconds);
         const std::vector<Dropout> dropouts = findDropouts(recording, from, to);
         std::printf("longest_silence_ms=%.1f\n", longestSilenceMs(recording, from, to));
+        std::printf("sounding_percent=%.1f\n", soundingPercent(recording, from, to));
         std::printf("dropouts=%zu\n", dropouts.size());
         for (const Dropout& d : dropouts)
             std::printf("dropout=%.3f s, %.1f ms, %s\n", d.atSeconds, d.lengthMs, d.silent ? "silence" : "dip");
