@@ -84,11 +84,17 @@ void addDips(const Recording& recording, std::size_t from, std::size_t to, std::
 
 } // namespace
 
+std::optional<std::size_t> firstSoundFrame(const Recording& recording, std::size_t fromFrame)
+{
+    for (std::size_t frame = fromFrame; frame < recording.frames(); ++frame)
+        if (recording.peak(frame) > kSilentPeak)
+            return frame;
+    return std::nullopt;
+}
+
 SoundSpan soundSpan(const Recording& recording)
 {
-    std::size_t first = 0;
-    while (first < recording.frames() && recording.peak(first) <= kSilentPeak)
-        ++first;
+    const std::size_t first = firstSoundFrame(recording, 0).value_or(recording.frames());
     std::size_t last = recording.frames();
     while (last > first && recording.peak(last - 1) <= kSilentPeak)
         --last;

@@ -2,6 +2,7 @@
 
 #include "wave_file.h"
 
+#include <optional>
 #include <vector>
 
 // A dropout in sound that should have gone on: the server had nothing to
@@ -20,6 +21,8 @@ struct SoundSpan {
     bool empty() const { return toSeconds <= fromSeconds; }
 };
 SoundSpan soundSpan(const Recording& recording);
+// The first frame from fromFrame on above silence, if any.
+std::optional<std::size_t> firstSoundFrame(const Recording& recording, std::size_t fromFrame);
 
 // The dropouts between fromSeconds and toSeconds, a span in which the sound
 // is expected to run on without a break (music playing):

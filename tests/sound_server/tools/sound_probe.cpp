@@ -21,6 +21,7 @@
 // Each press is stamped on CLOCK_MONOTONIC once the X server has it; the
 // recording is stamped on the same clock (monitor_recorder.h).
 #include "click_player.h"
+#include "dropouts.h"
 #include "hit_onset.h"
 #include "monitor_recorder.h"
 #include "x_player.h"
@@ -31,7 +32,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -137,6 +137,9 @@ std::vector<Press> hammer(XPlayer& player, double until, int everyMs)
     return presses;
 }
 
+// How long after its press a hit may come and still count as heard.
+constexpr std::size_t kListenFrames = MonitorRecorder::kRate * 3 / 10;
+
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
@@ -152,13 +155,44 @@ void printSummary(const char* name, const std::vector<double>& ms)
                 percentile(ms, 0.9), name, percentile(ms, 1.0));
 }
 
-// The first frame from `from` on above silence.
-std::optional<std::size_t> firstSound(const Recording& recording, std::size_t from)
+// Test clicks: from their write to their onset.
+void reportClicks(const MonitorRecorder& recorder, const std::vector<float>& mono, const HitOnset& click,
+                  const std::vector<double>& written)
 {
-    for (std::size_t frame = from; frame < recording.frames(); ++frame)
-        if (recording.peak(frame) > 2)
-            return frame;
-    return std::nullopt;
+    std::vector<double> latencies;
+    for (double at : written) {
+        const std::size_t expected = recorder.frameOf(at);
+        const std::size_t from = expected > kListenFrames ? expected - kListenFrames : 0;
+        if (auto found = click.find(mono, from, expected + kListenFrames))
+            latencies.push_back(1000 * (recorder.secondsOf(*found) - at));
+    }
+    std::printf("clicks=%zu\nclicks_heard=%zu\n", written.size(), latencies.size());
+    printSummary("click_to_sound", latencies);
+}
+
+// The scoring presses: from each to its lane's hit in the recording.
+void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono, const std::vector<HitOnset>& lanes,
+                const std::vector<Press>& presses)
+{
+    const auto scored = std::count_if(presses.begin(), presses.end(), [](const Press& p) { return p.scored; });
+    std::printf("presses_scored=%td\n", scored);
+    std::vector<double> latencies;
+    for (const Press& press : presses) {
+        if (!press.scored)
+            continue;
+        const std::size_t from = recorder.frameOf(press.at);
+        if (auto found = lanes[press.lane].find(mono, from, from + kListenFrames))
+            latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
+    }
+    std::printf("hits_heard=%zu\n", latencies.size());
+    if (!latencies.empty())
+        std::printf("first_hit_ms=%.2f\n", latencies.front());
+    printSummary("key_to_sound", latencies);
+    // Each one, in the order of the presses: the evidence behind the summary.
+    std::printf("key_to_sound_each_ms=");
+    for (std::size_t i = 0; i < latencies.size(); ++i)
+        std::printf(i ? ",%.1f" : "%.1f", latencies[i]);
+    std::printf("\n");
 }
 
 int run(const Options& options)
@@ -187,49 +221,20 @@ int run(const Options& options)
     if (!options.record.empty())
         writeWave(options.record, recording);
     const std::vector<float> mono = monoOf(recording);
-    const std::size_t window = MonitorRecorder::kRate * 3 / 10; // 300 ms after a press
 
     std::printf("recorded_s=%.3f\nrecorder_latency_median_ms=%.2f\n", recording.seconds(recording.frames()),
                 1000 * recorder.latencySeconds());
-    std::vector<double> clickLatencies;
-    for (double click : clicks) {
-        const std::size_t expected = recorder.frameOf(click);
-        const std::size_t from = expected > window ? expected - window : 0;
-        if (auto found = lanes[0].find(mono, from, expected + window))
-            clickLatencies.push_back(1000 * (recorder.secondsOf(*found) - click));
-    }
     if (options.calibrate)
-        std::printf("clicks=%zu\nclicks_heard=%zu\n", clicks.size(), clickLatencies.size());
-    printSummary("click_to_sound", clickLatencies);
-
+        reportClicks(recorder, mono, lanes[0], clicks);
     if (options.start) {
-        if (auto sound = firstSound(recording, recorder.frameOf(startPressed)))
+        if (auto sound = firstSoundFrame(recording, recorder.frameOf(startPressed)))
             std::printf("start_to_sound_ms=%.2f\n", 1000 * (recorder.secondsOf(*sound) - startPressed));
         else
             std::printf("start_to_sound=none\n");
     }
     std::printf("presses=%zu\n", presses.size());
-    if (options.hammerMs)
-        return 0;
-    const auto scored = std::count_if(presses.begin(), presses.end(), [](const Press& p) { return p.scored; });
-    std::printf("presses_scored=%td\n", scored);
-    std::vector<double> latencies;
-    for (const Press& press : presses) {
-        if (!press.scored)
-            continue;
-        const std::size_t from = recorder.frameOf(press.at);
-        if (auto found = lanes[press.lane].find(mono, from, from + window))
-            latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
-    }
-    std::printf("hits_heard=%zu\n", latencies.size());
-    if (!latencies.empty())
-        std::printf("first_hit_ms=%.2f\n", latencies.front());
-    printSummary("key_to_sound", latencies);
-    // Each one, in the order of the presses: the evidence behind the summary.
-    std::printf("key_to_sound_each_ms=");
-    for (std::size_t i = 0; i < latencies.size(); ++i)
-        std::printf(i ? ",%.1f" : "%.1f", latencies[i]);
-    std::printf("\n");
+    if (!options.hammerMs)
+        reportHits(recorder, mono, lanes, presses);
     return 0;
 }
 
