@@ -50,11 +50,14 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
     const bool startNow = musicWanted_;
     lock.unlock();
     SoundSession session(*output, log_);
+    std::unique_lock driving(outputMutex_);
     // Settled before anything else, even if quitting: a START made while
     // loading is heard at once, and a missing server is said at once.
     if (startNow)
         session.startMusic(Clock::now());
     auto wakeAt = session.update(Clock::now());
+    openOutput_ = session.isOpen() ? output.get() : nullptr;
+    driving.unlock();
     lock.lock();
     open_ = session.isOpen();
     changed_.notify_all();
@@ -67,6 +70,7 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
         const std::vector<Request> requests = std::exchange(requests_, {});
         // The stream opens and closes without the window waiting on the lock.
         lock.unlock();
+        driving.lock();
         for (const Request& request : requests) {
             switch (request.what) {
             case Request::What::StartMusic:
@@ -82,10 +86,14 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
             }
         }
         wakeAt = session.update(Clock::now());
+        openOutput_ = session.isOpen() ? output.get() : nullptr;
+        driving.unlock();
         lock.lock();
         open_ = session.isOpen();
         changed_.notify_all();
     }
+    driving.lock();
+    openOutput_ = nullptr;
 }
 
 void BackgroundGameSound::ask(Request request)
@@ -116,6 +124,10 @@ void BackgroundGameSound::stopMusic()
 
 void BackgroundGameSound::restartLane(int lane)
 {
+    if (std::unique_lock driving(outputMutex_, std::try_to_lock); driving.owns_lock() && openOutput_) {
+        openOutput_->restartLane(lane);
+        return;
+    }
     ask({Request::What::RestartLane, lane, Clock::now()});
 }
 

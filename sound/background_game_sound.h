@@ -60,6 +60,11 @@ private:
     void ask(Request request);
 
     std::ostream& log_;
+    // Held by the sound thread while it drives the output; a hit on an open
+    // stream takes it if it is free and plays at once, with no trip through
+    // the sound thread, and is queued otherwise.
+    std::mutex outputMutex_;
+    SoundOutput* openOutput_ = nullptr; // while a stream is open
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::vector<Request> requests_;
