@@ -49,6 +49,14 @@ SdlAudioDriver::SdlAudioDriver()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SdlDesktopAudio desktop;
     const std::vector<std::string> drivers = driversToTry(desktop);
+    const bool noServerServes = drivers.size() == 1 && drivers.front().empty();
+    // A PipeWire just started has no sink until its session manager is up;
+    // SDL's own order would open a stream on it that waits for a link
+    // forever. It is asked again later instead.
+    if (noServerServes && pipewireServerListens()) {
+        failure_ = "PipeWire runs but has no sound output yet";
+        return;
+    }
     std::string errors;
     for (const std::string& driver : drivers) {
         if (startDriver(driver)) {
@@ -58,7 +66,7 @@ SdlAudioDriver::SdlAudioDriver()
         errors += (errors.empty() ? "" : "; ") + std::string(SDL_GetError());
     }
     // SDL's own order ends with ALSA, whose complaint would mislead when the server is simply not there.
-    if (drivers.size() == 1 && drivers.front().empty())
+    if (noServerServes)
         failure_ = "no sound server is running (neither PipeWire nor PulseAudio answers)";
     else
         failure_ = "no audio driver would start (" + errors + ")";

@@ -20,10 +20,9 @@ namespace {
 constexpr int kLaneVolume = -480; // centibels
 // The music's -6 dB is in the rendered file: the channel plays it at full.
 const std::string kTuneFile = "play1.wav";
-// A server that has asked for no sound this long has hung, or died without
-// SDL noticing (PipeWire). PulseAudio can ask for none for up to two
-// seconds as a stream starts on a null sink, which renders its whole
-// latency at once when it wakes.
+// A server that has asked for no sound this long has hung. PulseAudio can
+// ask for none for up to two seconds as a stream starts on a null sink,
+// which renders its whole latency at once when it wakes.
 constexpr auto kSilentServer = std::chrono::seconds(3);
 const std::string kNoServer = "no sound server is running (neither PipeWire nor PulseAudio answers)";
 
@@ -154,15 +153,14 @@ std::string SdlSoundOutput::lost()
 {
     if (!stream_)
         return "";
-    const bool removed = stream_->removed();
-    if (!removed && stream_->sinceLastMix() < kSilentServer)
-        return "";
+    // Asked in this order, a server that died is found out at once: SDL's
+    // PipeWire driver says nothing, and a stream without a server stops mixing.
     const std::string server = serverName(driver_->name());
     if (!serverListens(driver_->name()))
         lostWhy_ = "the " + server + " sound server went away";
-    else if (removed)
+    else if (stream_->removed())
         lostWhy_ = server + " dropped the game's stream";
-    else
+    else if (stream_->sinceLastMix() >= kSilentServer)
         lostWhy_ = "the " + server + " sound server took no sound for three seconds";
     return lostWhy_;
 }
