@@ -115,6 +115,11 @@ context.objects = [
   }
 ]
 EOF
+  # WirePlumber quits at start where logind has no seats folder (a container, a
+  # fresh root), because its Bluetooth part asks logind; the tests need no
+  # Bluetooth.
+  mkdir -p "$sound_server_dir/config/wireplumber/bluetooth.lua.d"
+  echo 'bluez_monitor.enabled = false' >"$sound_server_dir/config/wireplumber/bluetooth.lua.d/80-no-bluetooth.lua"
 }
 
 sound_server_prepare() {
