@@ -23,7 +23,6 @@ std::vector<std::filesystem::path> moduleCandidates()
         candidates.push_back(executable.parent_path().parent_path() / NOLU_SOUND_MODULE_DIR / NOLU_SOUND_MODULE_FILE);
     }
     candidates.emplace_back(NOLU_SOUND_MODULE_INSTALLED);
-    candidates.emplace_back(NOLU_SOUND_MODULE_BUILT);
     return candidates;
 }
 
