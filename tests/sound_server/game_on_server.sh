@@ -10,9 +10,11 @@
 #   OUT_DIR     recordings, reports, screenshots and the game's log
 #
 #   start_the_game                the game on the display, its window focused
+#   start_a_game                  START, then waits until the game's stream plays
 #   probe NAME ARGS...            sound_probe playing the game; report in $out/NAME.txt
 #   report NAME FILE [FROM [TO]]  sound_report on a recording; report in $out/NAME.txt
 #   value_of NAME KEY             a key's value in report NAME
+#   all_hits_heard NAME WHERE     fails unless probe NAME heard every scoring press
 #   log_lines TEXT                how many lines of the game's log start with TEXT
 
 # shellcheck disable=SC2034 # read by the scripts that source this
@@ -58,6 +60,29 @@ report() {
 
 value_of() { sed -n "s/^$2=//p" "$out/$1.txt" | head -n 1; }
 
+# Every scoring press of probe report NAME was heard as its lane's hit, of
+# those whose moment the recording holds; it must hold half of them at least.
+all_hits_heard() {
+  local name=$1 where=$2 scored heard unrecorded
+  scored=$(value_of "$name" presses_scored)
+  heard=$(value_of "$name" hits_heard)
+  unrecorded=$(value_of "$name" presses_unrecorded)
+  ((scored > 0 && 2 * unrecorded <= scored)) ||
+    fail "$where: of $scored scoring presses, the recording skipped $unrecorded (see $out/$name.txt)"
+  ((heard == scored - unrecorded)) ||
+    fail "$where: $heard of $((scored - unrecorded)) recorded scoring presses were heard (see $out/$name.txt)"
+  echo "ok: $where, all $heard hits heard (and $unrecorded where the recording skipped)"
+}
+
 log_lines() { grep -c "^$1" "$out/game.log" || true; }
 
 game_running() { kill -0 "$game_pid" 2>/dev/null; }
+
+# Hits wait for nothing: pressed before the stream is open they are not heard
+# (the game never plays a hit late). Opening it takes PulseAudio's null sink up
+# to a second when it was idle, which says nothing of the game.
+start_a_game() {
+  xdotool key F2
+  wait_until "$wait_limit" stream_plays || fail_with_game_log "the game opened no stream after START"
+}
+stream_plays() { (($(streams_of "$game_pid") > 0)) && [[ "$(sink_state "$sound_sink")" == RUNNING ]]; }

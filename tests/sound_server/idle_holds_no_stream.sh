@@ -31,11 +31,7 @@ wait_until "$wait_limit" game_over_shows || fail_with_game_log "GAME OVER did no
 wait_until "$wait_limit" idle || fail_with_game_log "after GAME OVER, $(describe)"
 echo "ok: after GAME OVER the game holds no stream and the sink is suspended"
 
-probe again --start --seconds 6
-heard=$(value_of again hits_heard)
-scored=$(value_of again presses_scored)
-if [[ -z "$(value_of again start_to_sound_ms)" ]] || ((scored == 0 || heard != scored)); then
-  fail "after GAME OVER, START and $heard of $scored scoring presses were heard (see $out/again.txt)"
-fi
-echo "ok: a new game after idling played the tune and all $scored hits"
+start_a_game
+probe again --seconds 6
+all_hits_heard again "in a new game after idling"
 game_running || fail_with_game_log "the game ended"

@@ -15,12 +15,11 @@ echo "ok: the game said: $(head -n 1 "$out/game.log")"
 sound_server_start
 # The game looks for the server again within 2 s.
 sleep 2
-probe played --start --seconds 8 --record "$out/played.wav"
-[[ -n "$(value_of played start_to_sound_ms)" ]] || fail_with_game_log "START played no sound on the late server"
-heard=$(value_of played hits_heard)
-scored=$(value_of played presses_scored)
-((scored > 0 && heard == scored)) || fail "$heard of $scored scoring presses were heard on the late server"
-echo "ok: the tune and all $scored hits played on the server that came late"
+start_a_game
+probe played --seconds 8 --record "$out/played.wav"
+report music "$out/played.wav"
+[[ "$(value_of music sound)" != none ]] || fail_with_game_log "the game played no sound on the late server"
+all_hits_heard played "on the server that came late"
 
 game_running || fail_with_game_log "the game ended"
 found=$(log_lines "Nolu: sound back")

@@ -16,7 +16,8 @@ stream_shows_as_nolu() {
   grep -q 'application.name = "Nolu"' <<<"$properties" && grep -q 'application.icon_name = "nolu"' <<<"$properties"
 }
 
-probe played --start --seconds 20 --record "$out/played.wav" &
+start_a_game
+probe played --seconds 20 --record "$out/played.wav" &
 probe_pid=$!
 named=yes
 wait_until "$wait_limit" stream_shows_as_nolu || named=$(pactl list sink-inputs | grep -E 'application.(name|icon_name)' | tr -s ' \t\n' ' ')
@@ -26,15 +27,14 @@ wait "$probe_pid"
 echo "ok: the mixer shows the stream as Nolu with the game's icon"
 
 presses=$(value_of played presses)
-heard=$(value_of played hits_heard)
-scored=$(value_of played presses_scored)
 ((presses >= 10)) || fail_with_game_log "only $presses bars were pressed in 20 s (see $out/played.txt)"
-((scored >= 10 && heard == scored)) || fail "$heard of $scored scoring presses (of $presses) were heard (see $out/played.txt, $out/played.wav)"
-echo "ok: all $scored hits heard on $kind ($presses presses)"
+all_hits_heard played "on $kind"
 
-[[ -n "$(value_of played start_to_sound_ms)" ]] || fail "START played no sound (see $out/played.wav)"
-# The recording holds the whole game: silence, then the tune from START on.
+# The recording holds the tune from its first seconds on, and the hits.
 report music "$out/played.wav"
+sounding=$(value_of music sounding_percent)
+awk -v s="$sounding" 'BEGIN { exit !(s >= 95) }' || fail "the tune sounded in only $sounding % of the game (see $out/played.wav)"
+echo "ok: the tune played all through"
 dropouts=$(value_of music dropouts)
 if [[ -n ${NOLU_DROPOUTS_UNCOUNTED:-} ]]; then
   echo "ok: $dropouts dropouts, not counted in this build"

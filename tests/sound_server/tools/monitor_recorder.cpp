@@ -83,28 +83,43 @@ Recording MonitorRecorder::stop()
     return {kRate, kChannels, samples_};
 }
 
-double MonitorRecorder::firstFrameNear(double frame, double withinFrames) const
+double MonitorRecorder::firstFrameFor(double frame) const
 {
+    // The reads that delivered the frame and those of the next half second: a
+    // pause in the stream before the frame moves none of them.
     std::vector<double> estimates;
     for (const Read& read : reads_)
-        if (std::abs(read.framesBefore - frame) <= withinFrames)
+        if (read.framesBefore >= frame && read.framesBefore <= frame + kRate / 2.0)
             estimates.push_back(read.firstFrame);
-    if (estimates.empty()) // no read that near: all of them
-        return firstFrameNear(frame, INFINITY);
+    if (estimates.empty() && !reads_.empty())
+        estimates.push_back(reads_.back().firstFrame);
     return median(estimates);
 }
 
 double MonitorRecorder::secondsOf(std::size_t frame) const
 {
-    return firstFrameNear(double(frame), kRate / 2.0) + double(frame) / kRate;
+    return firstFrameFor(double(frame)) + double(frame) / kRate;
 }
 
 std::size_t MonitorRecorder::frameOf(double seconds) const
 {
-    // From the whole recording's stamps, then from those near that frame.
-    double frame = (seconds - firstFrameNear(0, INFINITY)) * kRate;
-    frame = (seconds - firstFrameNear(frame, kRate / 2.0)) * kRate;
-    return std::size_t(std::max(0.0, frame));
+    // The first frame played at or after `seconds`: stamps only ever grow.
+    std::size_t low = 0;
+    std::size_t high = samples_.size() / kChannels;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (secondsOf(middle) < seconds)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+bool MonitorRecorder::continuous(std::size_t fromFrame, std::size_t toFrame) const
+{
+    constexpr double kTolerance = 0.004;
+    return std::abs(firstFrameFor(double(toFrame)) - firstFrameFor(double(fromFrame))) <= kTolerance;
 }
 
 double MonitorRecorder::latencySeconds() const

@@ -16,11 +16,11 @@ struct pa_simple;
 // The stamp: after every read, the next frame to read was played as long ago
 // as the stream's latency says (the monitor's delay plus what waits in the
 // stream), which places frame 0 at now - latency - frames read / rate. Each
-// frame takes the median of these estimates over the reads within half a
-// second of it: the median leaves out reads the scheduler delayed, and a
-// recorder that fell behind on a loaded machine and lost frames only shifts
-// the stamps from there on. The recorder's own buffering is thereby left out
-// of the stamps; the probe's test clicks (click_player.h) check them.
+// frame takes the median of these estimates over the read that delivered it
+// and those of the next half second: the median leaves out reads the
+// scheduler delayed, and a pause in the stream moves only the stamps after it
+// (PulseAudio's null sink sends its monitor nothing while nothing plays). The recorder's own buffering is thereby left
+// out of the stamps; the probe's test clicks (click_player.h) check them.
 class MonitorRecorder {
 public:
     static constexpr int kRate = 48000;
@@ -40,6 +40,10 @@ public:
     std::size_t frameOf(double seconds) const;
     // The stream's latency that the stamps take out, the median over reads.
     double latencySeconds() const;
+    // Whether the recording runs on without a pause between the two frames,
+    // within a few milliseconds: PulseAudio's monitor now and then skips
+    // stretches that its sink played.
+    bool continuous(std::size_t fromFrame, std::size_t toFrame) const;
 
 private:
     struct Read {
@@ -49,8 +53,8 @@ private:
     };
 
     void record();
-    // The median of the reads' estimates of frame 0 within that many frames.
-    double firstFrameNear(double frame, double withinFrames) const;
+    // Where frame 0 lies as seen from the frame's part of the stream.
+    double firstFrameFor(double frame) const;
 
     pa_simple* stream_ = nullptr;
     std::atomic<bool> stopping_{false};

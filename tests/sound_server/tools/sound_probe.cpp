@@ -177,14 +177,19 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
     const auto scored = std::count_if(presses.begin(), presses.end(), [](const Press& p) { return p.scored; });
     std::printf("presses_scored=%td\n", scored);
     std::vector<double> latencies;
+    std::size_t unrecorded = 0;
     for (const Press& press : presses) {
         if (!press.scored)
             continue;
         const std::size_t from = recorder.frameOf(press.at);
+        if (!recorder.continuous(from, from + kListenFrames)) {
+            ++unrecorded; // where it would be heard, the recording skipped
+            continue;
+        }
         if (auto found = lanes[press.lane].find(mono, from, from + kListenFrames))
             latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
     }
-    std::printf("hits_heard=%zu\n", latencies.size());
+    std::printf("presses_unrecorded=%zu\nhits_heard=%zu\n", unrecorded, latencies.size());
     if (!latencies.empty())
         std::printf("first_hit_ms=%.2f\n", latencies.front());
     printSummary("key_to_sound", latencies);
