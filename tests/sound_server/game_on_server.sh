@@ -16,6 +16,8 @@
 #   value_of NAME KEY             a key's value in report NAME
 #   all_hits_heard NAME WHERE     fails unless probe NAME heard every scoring press
 #   log_lines TEXT                how many lines of the game's log start with TEXT
+#   tune_goes_on NAME WHAT        fails unless recording NAME.wav holds the tune
+#                                 going on from its sound's return; WHAT says after what
 
 # shellcheck disable=SC2034 # read by the scripts that source this
 kind=$1
@@ -77,6 +79,20 @@ all_hits_heard() {
 log_lines() { grep -c "^$1" "$out/game.log" || true; }
 
 game_running() { kill -0 "$game_pid" 2>/dev/null; }
+
+# The tune sounds all the time, dropouts (which plays_hits_and_tune counts)
+# aside; hits alone would sound only now and then.
+tune_goes_on() {
+  local name=$1 what=$2 back lasted sounding
+  back=$(value_of "$name" sound_from_s)
+  report "${name}_tune" "$out/$name.wav" "$back"
+  lasted=$(awk -v from="$back" -v to="$(value_of "$name" sound_to_s)" 'BEGIN { printf "%.1f", to - from }')
+  sounding=$(value_of "${name}_tune" sounding_percent)
+  if awk -v t="$lasted" -v s="$sounding" 'BEGIN { exit (t >= 5 && s >= 95) }'; then
+    fail "$what the sound lasted $lasted s and sounded in $sounding % of it, not the tune going on (see $out/$name.wav)"
+  fi
+  echo "ok: $what the tune went on ($(value_of "${name}_tune" dropouts) dropouts in it)"
+}
 
 # Hits wait for nothing: pressed before the stream is open they are not heard
 # (the game never plays a hit late). Opening it takes PulseAudio's null sink up

@@ -43,16 +43,7 @@ back=$(value_of after sound_from_s)
 awk -v t="$back" 'BEGIN { exit !(t <= 2.0) }' || fail "the sound came back ${back} s after the server, not within 2 s"
 echo "ok: the sound came back ${back} s after the server did"
 # From its return on, the tune plays on under the hits.
-report tune_after "$out/after.wav" "$back"
-lasted=$(awk -v from="$back" -v to="$(value_of after sound_to_s)" 'BEGIN { printf "%.1f", to - from }')
-dropouts=$(value_of tune_after dropouts)
-# The tune sounds all the time, dropouts (which plays_hits_and_tune counts)
-# aside; hits alone sound now and then.
-sounding=$(value_of tune_after sounding_percent)
-if awk -v t="$lasted" -v s="$sounding" 'BEGIN { exit (t >= 5 && s >= 95) }'; then
-  fail "after its return the sound lasted $lasted s and sounded in $sounding % of it, not the tune going on (see $out/after.wav)"
-fi
-echo "ok: the tune went on ($dropouts dropouts in it)"
+tune_goes_on after "after the server's return"
 
 game_running || fail_with_game_log "the game ended"
 lost=$(log_lines "Nolu: sound lost")

@@ -24,14 +24,5 @@ wait "$probe_pid"
 report after "$out/after.wav"
 back=$(value_of after sound_from_s)
 [[ -n "$back" ]] || fail_with_game_log "no sound on $sound_sink after the headset went (see $out/after.wav)"
-report tune_after "$out/after.wav" "$back"
-lasted=$(awk -v from="$back" -v to="$(value_of after sound_to_s)" 'BEGIN { printf "%.1f", to - from }')
-dropouts=$(value_of tune_after dropouts)
-# The tune sounds all the time, dropouts (which plays_hits_and_tune counts)
-# aside; hits alone sound now and then.
-sounding=$(value_of tune_after sounding_percent)
-if awk -v t="$lasted" -v s="$sounding" 'BEGIN { exit (t >= 5 && s >= 95) }'; then
-  fail "after the headset went the sound lasted $lasted s and sounded in $sounding % of it (see $out/after.wav)"
-fi
-echo "ok: the tune and hits went on on $sound_sink ($dropouts dropouts in it)"
+tune_goes_on after "after the headset went"
 game_running || fail_with_game_log "the game ended"
