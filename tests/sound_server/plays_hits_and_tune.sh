@@ -40,11 +40,12 @@ if [[ -n ${NOLU_DROPOUTS_UNCOUNTED:-} ]]; then
   echo "ok: $dropouts dropouts, not counted in this build"
 else
   # Crackle is a stream whose buffer is too short for the server: it drops out
-  # every second or so, whatever else runs. A dropout now and then comes from
-  # whatever else shares a loaded test machine's cores; ./bench.sh counts those
-  # against zero on a steady machine.
+  # once a second or more, whatever else runs (PulseAudio with one 5.8 ms
+  # buffer: twice a second). Fewer dropouts come from whatever else shares a
+  # loaded test machine's cores (two test runs side by side on two cores: 14
+  # in 20 s on PipeWire); ./bench.sh counts those against zero.
   length=$(value_of music length_s)
-  awk -v d="$dropouts" -v s="$length" 'BEGIN { exit !(d * 2 < s) }' ||
+  awk -v d="$dropouts" -v s="$length" 'BEGIN { exit !(d < s) }' ||
     fail "$dropouts dropouts in $length s while the tune played on $kind:" \
       "$(grep '^dropout=' "$out/music.txt" | head -n 5 | tr '\n' ' ')"
   echo "ok: the tune and hits played without crackle on $kind ($dropouts dropouts in $length s)"
