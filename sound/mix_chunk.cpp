@@ -30,15 +30,16 @@ MixChunk chunkOf(Uint8* samples, Uint32 bytes)
 MixChunk decodeWave(const std::vector<unsigned char>& wave)
 {
     // SDL_mixer converts only into an open device's format; SDL itself needs no device.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec waveFormat;
     Uint8* decoded = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1, &spec, &decoded, &bytes))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1, &waveFormat, &decoded,
+                        &bytes))
         throw SoundUnavailable(std::string("not a WAVE sound the game can play (") + SDL_GetError() + ")");
     std::unique_ptr<Uint8, Deleter<SDL_FreeWAV>> source(decoded);
     SDL_AudioCVT convert;
-    const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                         mixFormat::kChannels, mixFormat::kRate);
+    const int needed = SDL_BuildAudioCVT(&convert, waveFormat.format, waveFormat.channels, waveFormat.freq,
+                                         AUDIO_S16SYS, mixFormat::kChannels, mixFormat::kRate);
     if (needed < 0)
         throw SoundUnavailable(std::string("not a WAVE sound the game can play (") + SDL_GetError() + ")");
     if (needed == 0) // already in the mix format, like the tune: no copy

@@ -13,13 +13,13 @@
 
 std::vector<double> playClicks(const std::vector<float>& sound, int rate, int count, double everySeconds)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(rate), 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(rate), 1};
     // A short buffer, as a game would ask for.
     const auto target = std::uint32_t(rate / 100 * sizeof(std::int16_t));
     const pa_buffer_attr attributes{std::uint32_t(-1), target, std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1)};
     int error = 0;
     const std::unique_ptr<pa_simple, decltype(&pa_simple_free)> stream(
-        pa_simple_new(nullptr, "Nolu sound probe", PA_STREAM_PLAYBACK, nullptr, "test click", &spec, nullptr,
+        pa_simple_new(nullptr, "Nolu sound probe", PA_STREAM_PLAYBACK, nullptr, "test click", &format, nullptr,
                       &attributes, &error),
         pa_simple_free);
     if (!stream)

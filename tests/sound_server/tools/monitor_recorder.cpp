@@ -39,12 +39,12 @@ double monotonicSeconds()
 
 MonitorRecorder::MonitorRecorder(const std::string& source)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, kChannels};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, kChannels};
     const auto fragment = std::uint32_t(kReadFrames * kChannels * sizeof(std::int16_t));
     const pa_buffer_attr attributes{std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1),
                                     fragment};
     int error = 0;
-    stream_ = pa_simple_new(nullptr, "Nolu sound probe", PA_STREAM_RECORD, source.c_str(), "monitor", &spec, nullptr,
+    stream_ = pa_simple_new(nullptr, "Nolu sound probe", PA_STREAM_RECORD, source.c_str(), "monitor", &format, nullptr,
                             &attributes, &error);
     if (!stream_)
         throw std::runtime_error("cannot record " + source + ": " + pa_strerror(error));
