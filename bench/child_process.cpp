@@ -76,6 +76,6 @@ ChildRun runSibling(const std::string& program, const std::vector<std::string>& 
 void useHeadlessDefaults()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The dummy driver still opens the mixer, loads every sound and the SoundFont, and mixes in real time.
+    // The dummy driver still opens the mixer, loads every sound and mixes in real time.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }

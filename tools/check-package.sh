@@ -74,10 +74,10 @@ cat "$work/said.log"
 echo "--"
 # SDL's disk driver announces itself on lines starting "CRITICAL:".
 if grep -v '^CRITICAL: ' "$work/said.log" |
-  grep -i -E 'silent|not found|missing|kou[1-4]\.wav|play1\.mid|SoundFont|audio device'; then
+  grep -i -E 'silent|not found|missing|kou[1-4]\.wav|play1\.wav|sound engine|audio device'; then
   fail "the installed game is missing a sound"
 fi
-echo "ok: the game found all five sounds and the SoundFont"
+echo "ok: the game found its sound engine and all five sounds"
 end_game
 cd "$project"
 
