@@ -32,9 +32,10 @@ std::string laneFile(int lane)
 }
 
 // PulseAudio: SDL asks for one buffer (5 ms) of server-side queue, which a
-// busy machine underruns, heard as clicks; libpulse reads this on each
-// connect. A player's own setting wins.
-constexpr const char* kPulseLatencyMs = "30";
+// busy machine underruns, heard as clicks. A key reaches the ear after about
+// this much: 15 ms still underran with the other core busy, 18 ms did not.
+// libpulse reads this on each connect; a player's own setting wins.
+constexpr const char* kPulseLatencyMs = "18";
 
 // What mixers show for the stream: the game's name and its icon (share/).
 void nameTheStream()
