@@ -106,15 +106,20 @@ std::vector<Press> playByTheBars(XPlayer& player, double until)
     std::array<std::optional<std::size_t>, 4> pressed;
     std::array<int, 4> pressedAt{};
     while (monotonicSeconds() < until) {
-        const auto tops = player.barTops();
+        const auto lanes = player.lanes();
         for (int lane = 0; lane < 4; ++lane) {
-            if (!tops[lane]) {
-                pressed[lane].reset(); // judged (a badge now) or gone: the next bar is new
-            } else if (!pressed[lane] && justEntered(tops[lane])) {
+            const auto& top = lanes[lane].freshBarTop;
+            if (!top) {
+                // Judged (a badge now) or gone: the next bar is new. A Miss
+                // badge means the press reached the game after the bar had passed.
+                if (pressed[lane] && lanes[lane].missBadge)
+                    presses[*pressed[lane]].scored = false;
+                pressed[lane].reset();
+            } else if (!pressed[lane] && justEntered(top)) {
                 presses.push_back({player.pressLane(lane), lane});
                 pressed[lane] = presses.size() - 1;
-                pressedAt[lane] = *tops[lane];
-            } else if (pressed[lane] && *tops[lane] >= pressedAt[lane] + 2 * kFallPerTick) {
+                pressedAt[lane] = *top;
+            } else if (pressed[lane] && *top >= pressedAt[lane] + 2 * kFallPerTick) {
                 // Two ticks on and still a fresh bar: the press came too late to count.
                 presses[*pressed[lane]].scored = false;
             }

@@ -21,9 +21,12 @@ public:
     double pressLane(int lane);
     double pressStart();
 
-    // Each lane's fresh bar, if one shows near the judgement window: its top
-    // in twips of the field, as read back from the screen's pixels.
-    std::array<std::optional<int>, 4> barTops();
+    // What a lane shows near the judgement window, read back from the screen's pixels.
+    struct Lane {
+        std::optional<int> freshBarTop; // in twips of the field
+        bool missBadge = false;         // its bar slipped past unhit
+    };
+    std::array<Lane, 4> lanes();
 
 private:
     double press(unsigned long keysym);
