@@ -139,6 +139,43 @@ TEST(HitOnset, NotFoundInMusicAlone)
     std::remove(file.c_str());
 }
 
+// A recording read every 10 ms (480 frames): where each read places frame 0.
+// A stretch skipped at `skipAt` seconds moves every later read by its length;
+// `lateRead` is one read the scheduler woke 10 ms late.
+struct ReadsCase {
+    const char* name;
+    double skipAt;
+    double skipMs;
+    int lateRead;
+    double recordedSeconds;
+    bool continuous; // between 1.00 s and 1.30 s
+};
+
+class SkipsInReads : public testing::TestWithParam<ReadsCase> { };
+
+TEST_P(SkipsInReads, AreFoundBetweenTheFramesOnly)
+{
+    const ReadsCase& c = GetParam();
+    std::vector<MonitorRecorder::Read> reads;
+    for (int i = 1; i * 0.01 <= c.recordedSeconds; ++i) {
+        const double at = i * 0.01;
+        double firstFrame = 100.0 + (at > c.skipAt ? c.skipMs / 1000 : 0);
+        if (i == c.lateRead)
+            firstFrame += 0.010;
+        reads.push_back({at * kRate, firstFrame, 0.005});
+    }
+    EXPECT_EQ(noSkipBetween(reads, 1.00 * kRate, 1.30 * kRate, kRate), c.continuous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, SkipsInReads,
+                         testing::Values(ReadsCase{"Steady", 99, 0, 0, 2, true},
+                                         ReadsCase{"OneLateRead", 99, 0, 110, 2, true},
+                                         ReadsCase{"SkipAtTheStart", 1.02, 10, 0, 2, false},
+                                         ReadsCase{"SkipAtTheEnd", 1.28, 10, 0, 2, false},
+                                         ReadsCase{"SkipLongBefore", 0.5, 10, 0, 2, true},
+                                         ReadsCase{"NothingReadAfter", 99, 0, 0, 1.29, false}),
+                         [](const testing::TestParamInfo<ReadsCase>& info) { return info.param.name; });
+
 TEST(WaveFile, ReadsBackWhatWasWritten)
 {
     const Recording written = chord(0.1);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -118,8 +119,23 @@ std::size_t MonitorRecorder::frameOf(double seconds) const
 
 bool MonitorRecorder::continuous(std::size_t fromFrame, std::size_t toFrame) const
 {
+    return noSkipBetween(reads_, double(fromFrame), double(toFrame), kRate);
+}
+
+bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromFrame, double toFrame, int rate)
+{
     constexpr double kTolerance = 0.004;
-    return std::abs(firstFrameFor(double(toFrame)) - firstFrameFor(double(fromFrame))) <= kTolerance;
+    const double span = rate / 4.0;
+    const auto earliest = [&reads](double from, double to) {
+        std::optional<double> first;
+        for (const MonitorRecorder::Read& read : reads)
+            if (read.framesBefore >= from && read.framesBefore <= to)
+                first = std::min(first.value_or(read.firstFrame), read.firstFrame);
+        return first;
+    };
+    const auto before = earliest(fromFrame - span, fromFrame);
+    const auto after = earliest(toFrame, toFrame + span);
+    return before && after && *after - *before <= kTolerance;
 }
 
 double MonitorRecorder::latencySeconds() const

@@ -40,18 +40,19 @@ public:
     std::size_t frameOf(double seconds) const;
     // The stream's latency that the stamps take out, the median over reads.
     double latencySeconds() const;
-    // Whether the recording runs on without a pause between the two frames,
-    // within a few milliseconds: PulseAudio's monitor now and then skips
-    // stretches that its sink played.
+    // Whether the recording runs on without a pause between the two frames
+    // (noSkipBetween): PulseAudio's monitor now and then skips stretches that
+    // its sink played.
     bool continuous(std::size_t fromFrame, std::size_t toFrame) const;
 
-private:
+    // One read of the stream, as stamped.
     struct Read {
         double framesBefore = 0;   // frames recorded before the next one to read
         double firstFrame = 0;     // where this read places frame 0
         double latencySeconds = 0; // as the server reported it
     };
 
+private:
     void record();
     // Where frame 0 lies as seen from the frame's part of the stream.
     double firstFrameFor(double frame) const;
@@ -62,6 +63,14 @@ private:
     std::vector<Read> reads_;
     std::thread thread_;
 };
+
+// Whether the reads show no stretch skipped between the two frames: where
+// the reads of the quarter second before the first frame and of the quarter
+// second after the last place frame 0 at their earliest, within a few
+// milliseconds. A skip places every later frame 0 later; a read the
+// scheduler delayed places only its own later, so the earliest of a span is
+// the span's own. No reads on either side: not known to be continuous.
+bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromFrame, double toFrame, int rate);
 
 // CLOCK_MONOTONIC now, in seconds.
 double monotonicSeconds();
