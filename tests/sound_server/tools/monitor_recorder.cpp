@@ -126,16 +126,18 @@ bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromF
 {
     constexpr double kTolerance = 0.004;
     const double span = rate / 4.0;
-    const auto earliest = [&reads](double from, double to) {
-        std::optional<double> first;
+    const auto placed = [&reads](double from, double to) -> std::optional<double> {
+        std::vector<double> estimates;
         for (const MonitorRecorder::Read& read : reads)
             if (read.framesBefore >= from && read.framesBefore <= to)
-                first = std::min(first.value_or(read.firstFrame), read.firstFrame);
-        return first;
+                estimates.push_back(read.firstFrame);
+        if (estimates.empty())
+            return std::nullopt;
+        return median(estimates);
     };
-    const auto before = earliest(fromFrame - span, fromFrame);
-    const auto after = earliest(toFrame, toFrame + span);
-    return before && after && *after - *before <= kTolerance;
+    const auto before = placed(fromFrame - span, fromFrame);
+    const auto after = placed(toFrame, toFrame + span);
+    return before && after && std::abs(*after - *before) <= kTolerance;
 }
 
 double MonitorRecorder::latencySeconds() const

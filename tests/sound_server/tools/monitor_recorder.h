@@ -64,12 +64,13 @@ private:
     std::thread thread_;
 };
 
-// Whether the reads show no stretch skipped between the two frames: where
-// the reads of the quarter second before the first frame and of the quarter
-// second after the last place frame 0 at their earliest, within a few
-// milliseconds. A skip places every later frame 0 later; a read the
-// scheduler delayed places only its own later, so the earliest of a span is
-// the span's own. No reads on either side: not known to be continuous.
+// Whether the reads show no stretch skipped between the two frames: the
+// reads of the quarter second before the first frame and those of the
+// quarter second after the last place frame 0 alike (their medians), within
+// a few milliseconds. A skip places every later frame 0 later; the median
+// leaves out reads the scheduler delayed, and the two spans do not overlap,
+// so a skip right after the first frame shows. No reads on either side: not
+// known to be continuous.
 bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromFrame, double toFrame, int rate);
 
 // CLOCK_MONOTONIC now, in seconds.
