@@ -23,6 +23,19 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Where the reads that delivered frames [from, to] place frame 0, the median
+// of their estimates; none without such reads.
+std::optional<double> firstFrameBetween(const std::vector<MonitorRecorder::Read>& reads, double from, double to)
+{
+    std::vector<double> estimates;
+    for (const MonitorRecorder::Read& read : reads)
+        if (read.framesBefore >= from && read.framesBefore <= to)
+            estimates.push_back(read.firstFrame);
+    if (estimates.empty())
+        return std::nullopt;
+    return median(estimates);
+}
+
 void putLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -88,13 +101,9 @@ double MonitorRecorder::firstFrameFor(double frame) const
 {
     // The reads that delivered the frame and those of the next half second: a
     // pause in the stream before the frame moves none of them.
-    std::vector<double> estimates;
-    for (const Read& read : reads_)
-        if (read.framesBefore >= frame && read.framesBefore <= frame + kRate / 2.0)
-            estimates.push_back(read.firstFrame);
-    if (estimates.empty() && !reads_.empty())
-        estimates.push_back(reads_.back().firstFrame);
-    return median(estimates);
+    if (const auto placed = firstFrameBetween(reads_, frame, frame + kRate / 2.0))
+        return *placed;
+    return reads_.empty() ? 0 : reads_.back().firstFrame;
 }
 
 double MonitorRecorder::secondsOf(std::size_t frame) const
@@ -126,17 +135,8 @@ bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromF
 {
     constexpr double kTolerance = 0.004;
     const double span = rate / 4.0;
-    const auto placed = [&reads](double from, double to) -> std::optional<double> {
-        std::vector<double> estimates;
-        for (const MonitorRecorder::Read& read : reads)
-            if (read.framesBefore >= from && read.framesBefore <= to)
-                estimates.push_back(read.firstFrame);
-        if (estimates.empty())
-            return std::nullopt;
-        return median(estimates);
-    };
-    const auto before = placed(fromFrame - span, fromFrame);
-    const auto after = placed(toFrame, toFrame + span);
+    const auto before = firstFrameBetween(reads, fromFrame - span, fromFrame);
+    const auto after = firstFrameBetween(reads, toFrame, toFrame + span);
     return before && after && std::abs(*after - *before) <= kTolerance;
 }
 
