@@ -11,7 +11,7 @@ build=build-bench
 bench=$build/bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOLU_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-targets=(bench_cadence bench_key_latency bench_sound_latency bench_mix_callback bench_startup bench_footprint
+targets=(bench_cadence bench_key_latency bench_controller_latency bench_sound_latency bench_mix_callback bench_startup bench_footprint
          bench_tick_cost nolu window_layout_for_shell sound_probe sound_report bench_busy_cores)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 
@@ -53,10 +53,11 @@ value() {
 }
 row() { rows+=("| $1 | $2 | ${3:-} | ${4:-} |"); }
 
-echo "running: tick cadence (2 x 30 s), key latency, sound latency, mixing callback (57 s), start-up, footprint (2 x 30 s), tick cost, sound servers (2 x 2.5 min)" >&2
+echo "running: tick cadence (2 x 30 s), key latency, controller latency (15 s), sound latency, mixing callback (57 s), start-up, footprint (2 x 30 s), tick cost, sound servers (2 x 2.5 min)" >&2
 collect "Tick cadence" "$bench/bench_cadence"
 collect "Tick cadence, other cores busy" "$bench/bench_cadence" --busy
 collect "Key latency" "$bench/bench_key_latency"
+collect "Controller latency" "$bench/bench_controller_latency"
 
 collect "Sound latency" "$bench/bench_sound_latency"
 sound=$(value sound_restart_mean_ms)

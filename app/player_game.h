@@ -2,8 +2,8 @@
 
 #include "background_game_sound.h"
 #include "desktop_bell.h"
+#include "engine_loader.h"
 #include "game_parts.h"
-#include "sound_engine_loader.h"
 #include "unit_random.h"
 
 #include <QEvent>
@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <iostream>
+#include <thread>
 #include <utility>
 
 // Calls `then` once, right after the watched widget's first frame.
@@ -42,13 +43,24 @@ private:
 // The game as the player gets it: the sound first, since the rules hold on to
 // it, on a thread of its own that loads the sound engine and its files right
 // after the window's first frame and opens a stream only while a game runs;
-// the desktop's bell; a fresh seed. The start-up benchmarks build the same,
-// so they pay for what the player's start-up pays for.
+// the desktop's bell; a fresh seed; and from the first frame on, the
+// controllers, watched on a thread of their own. The start-up benchmarks
+// build the same, so they pay for what the player's start-up pays for.
 struct PlayerGame {
     BackgroundGameSound sound{[](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), std::cerr); }, std::cerr,
                               BackgroundGameSound::Loading::WhenAsked};
     DesktopBell bell;
     UnitRandom unit{UnitRandom::freshSeed()};
     GameParts parts{sound, bell, [this] { return unit(); }};
-    AfterFirstFrame soundAfterFirstFrame{&parts.window, [this] { sound.beginLoading(); }};
+    std::jthread controllers; // stops before the window goes
+    AfterFirstFrame afterFirstFrame{&parts.window, [this] { beginSoundAndControllers(); }};
+
+    void beginSoundAndControllers()
+    {
+        sound.beginLoading();
+        controllers = std::jthread([this](std::stop_token stop) {
+            const auto toWindow = [this](ControllerPress press) { parts.window.takeControllerPress(press); };
+            watchControllersWithEngine(stop, toWindow, std::cerr);
+        });
+    }
 };

@@ -1,6 +1,6 @@
 #include "mix_probe.h"
 
-#include "sound_engine_loader.h"
+#include "engine_loader.h"
 
 #include <SDL_mixer.h>
 

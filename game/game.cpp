@@ -107,6 +107,12 @@ void Game::keyDown(int keyCode)
     }
 }
 
+void Game::controllerPress(int lane)
+{
+    if (state_.fTargetEnabled)
+        judgeLane(lane);
+}
+
 void Game::clickButton(int lane)
 {
     if (state_.buttonsEnabled)

@@ -24,6 +24,7 @@ public:
 
     // The input paths, each with its own gate.
     void keyDown(int keyCode);
+    void controllerPress(int lane); // gated as the keys are
     void clickButton(int lane);
     void dragOverFTarget();
 

@@ -1,6 +1,7 @@
 #include "sdl_audio_driver.h"
 
 #include "driver_choice.h"
+#include "sdl_setup.h"
 #include "server_sockets.h"
 
 #include <SDL.h>
@@ -14,9 +15,18 @@ constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
 
 bool startDriver(const std::string& driver)
 {
+    const auto setup = lockSdlSetup();
+    // Ctrl-C and SIGTERM stay the program's: SDL would swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A hint yields to SDL_AUDIODRIVER in the environment; "" leaves SDL its own order.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.empty() ? nullptr : driver.c_str());
     return SDL_InitSubSystem(kSubsystems) == 0;
+}
+
+void stopDriver()
+{
+    const auto setup = lockSdlSetup();
+    SDL_QuitSubSystem(kSubsystems);
 }
 
 class SdlDesktopAudio final : public DesktopAudio {
@@ -34,7 +44,7 @@ public:
         if (!pipewireServerListens() || !startDriver("pipewire"))
             return false;
         const bool sinks = SDL_GetNumAudioDevices(0) > 0;
-        SDL_QuitSubSystem(kSubsystems);
+        stopDriver();
         return sinks;
     }
 
@@ -45,8 +55,6 @@ public:
 
 SdlAudioDriver::SdlAudioDriver()
 {
-    // Leave Ctrl-C and SIGTERM to the program: SDL would swallow them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SdlDesktopAudio desktop;
     const std::vector<std::string> drivers = driversToTry(desktop);
     const bool noServerServes = drivers.size() == 1 && drivers.front().empty();
@@ -75,5 +83,5 @@ SdlAudioDriver::SdlAudioDriver()
 SdlAudioDriver::~SdlAudioDriver()
 {
     if (isRunning())
-        SDL_QuitSubSystem(kSubsystems);
+        stopDriver();
 }

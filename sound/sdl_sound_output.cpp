@@ -2,6 +2,7 @@
 
 #include "driver_choice.h"
 #include "mix_format.h"
+#include "sdl_setup.h"
 #include "server_sockets.h"
 #include "silence_report.h"
 #include "sound_unavailable.h"
@@ -45,6 +46,7 @@ void nameTheStream()
     const std::string props =
         "{ application.icon-name = nolu application.process.id = " + std::to_string(getpid()) + " }";
     setenv("PIPEWIRE_PROPS", props.c_str(), 0);
+    const auto setup = lockSdlSetup();
     SDL_SetHint(SDL_HINT_APP_NAME, "Nolu");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Nolu");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Nolu");
@@ -94,7 +96,8 @@ SdlSoundOutput::~SdlSoundOutput()
         lane.reset();
     music_.reset();
     tune_.reset();
-    SDL_Quit(); // the game uses SDL for sound only
+    const auto setup = lockSdlSetup();
+    quitSdlIfUnused();
 }
 
 std::string SdlSoundOutput::findServer()

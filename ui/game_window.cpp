@@ -107,10 +107,10 @@ void GameWindow::buildMenus()
 {
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("GAME(&G)"));
     gameMenu->setObjectName(controlNames::gameMenu);
-    QAction* start = gameMenu->addAction(QStringLiteral("START"));
-    start->setObjectName(controlNames::startCommand);
-    start->setShortcut(Qt::Key_F2);
-    connect(start, &QAction::triggered, this, [this] { runAndShow([this] { game_.newGame(); }); });
+    start_ = gameMenu->addAction(QStringLiteral("START"));
+    start_->setObjectName(controlNames::startCommand);
+    start_->setShortcut(Qt::Key_F2);
+    connect(start_, &QAction::triggered, this, [this] { runAndShow([this] { game_.newGame(); }); });
     QAction* end = gameMenu->addAction(QStringLiteral("END"));
     end->setObjectName(controlNames::endCommand);
     end->setShortcut(Qt::Key_F3);
@@ -185,6 +185,21 @@ void GameWindow::buildControls(QWidget* surface)
     setTabOrder(field_, buttons_[0]);
     setTabOrder(buttons_[0], buttons_[1]);
     setTabOrder(buttons_[1], buttons_[2]);
+}
+
+void GameWindow::takeControllerPress(ControllerPress press)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, press] {
+            if (!isActiveWindow())
+                return;
+            if (press.what == ControllerPress::What::Start)
+                start_->trigger();
+            else
+                runAndShow([this, press] { game_.controllerPress(press.lane); });
+        },
+        Qt::QueuedConnection);
 }
 
 void GameWindow::runAndShow(const std::function<void()>& rule)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller_press.h"
 #include "game.h"
 
 #include <QMainWindow>
@@ -7,6 +8,7 @@
 #include <functional>
 
 class FTarget;
+class QAction;
 class PlayField;
 class QLabel;
 class QPushButton;
@@ -20,6 +22,11 @@ public:
     // showAbout opens the version window modally over this window.
     GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout);
 
+    // A controller's press, from any thread. It is judged on the window's
+    // thread, as a key would be, and only while this window is the active
+    // one, as keys only reach the active window.
+    void takeControllerPress(ControllerPress press);
+
 private:
     void buildMenus();
     void buildControls(QWidget* surface);
@@ -30,6 +37,7 @@ private:
     Game& game_;
     std::function<void(QWidget* owner)> showAbout_;
     QTimer* timer_ = nullptr;
+    QAction* start_ = nullptr;
     PlayField* field_ = nullptr;
     QLabel* points_ = nullptr;
     QLabel* misses_ = nullptr;

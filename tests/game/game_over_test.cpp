@@ -62,6 +62,8 @@ TEST_F(LosingGame, AfterGameOverNothingMovesOrScoresUntilStart)
     for (int lane : {0, 1, 2})
         game.clickButton(lane);
     game.dragOverFTarget();
+    for (int lane : {0, 1, 2, 3})
+        game.controllerPress(lane);
 
     EXPECT_TRUE(sound.calls().empty());
     EXPECT_EQ(state().score, over.score);
@@ -81,4 +83,23 @@ TEST_F(GameFixture, ScorePassesTheSixteenBitLimit)
     game.tick();
     EXPECT_EQ(state().score, 32800);
     EXPECT_EQ(state().pointsShown, 32800);
+}
+
+// The keys and the controllers follow the F target's enabled state, not the
+// judgement window: once the game is over, a bar left standing inside the
+// window can no longer be scored.
+TEST_F(GameFixture, AfterGameOverABarLeftInTheWindowScoresNoMore)
+{
+    script = {0, 0, 0, 3.0 / 30}; // lane 4 falls three ticks behind the others
+    game.newGame();
+    while (state().ticking)
+        game.tick();
+    ASSERT_TRUE(state().judgeMin < top(3) && top(3) < state().judgeMax) << "lane 4's bar stands at " << top(3);
+    sound.clearCalls();
+
+    pressKeys({3});
+    game.controllerPress(3);
+
+    EXPECT_TRUE(sound.calls().empty());
+    EXPECT_EQ(state().bars[3].look, Look::FreshBar);
 }

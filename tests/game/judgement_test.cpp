@@ -41,8 +41,9 @@ TEST_F(GameFixture, JudgedBarIsNeverCountedAsMissed)
     EXPECT_EQ(state().misses, 3);
 }
 
-// Each path reaches one lane, and only through its own gate: the keys follow
-// the F target's enabled state, the buttons their own, the F target its own.
+// Each path reaches one lane, and only through its own gate: the keys and the
+// controllers follow the F target's enabled state, the buttons their own, the
+// F target its own.
 TEST_F(GameFixture, EachInputPathJudgesItsLaneOnlyWhileTheGameRuns)
 {
     const auto pressEveryPath = [this] {
@@ -51,6 +52,8 @@ TEST_F(GameFixture, EachInputPathJudgesItsLaneOnlyWhileTheGameRuns)
         for (int lane : {0, 1, 2})
             game.clickButton(lane);
         game.dragOverFTarget();
+        for (int lane : {0, 1, 2, 3})
+            game.controllerPress(lane);
         return sound.calls();
     };
 
@@ -60,12 +63,12 @@ TEST_F(GameFixture, EachInputPathJudgesItsLaneOnlyWhileTheGameRuns)
 
     game.newGame();
     tickUntilTop(0, 2920);
-    EXPECT_EQ(
-        pressEveryPath(),
-        (std::vector<std::string>{"lane 0", "lane 1", "lane 2", "lane 3", "lane 0", "lane 1", "lane 2", "lane 3"}));
-    EXPECT_EQ(state().score, 800);
+    EXPECT_EQ(pressEveryPath(),
+              (std::vector<std::string>{"lane 0", "lane 1", "lane 2", "lane 3", "lane 0", "lane 1", "lane 2", "lane 3",
+                                        "lane 0", "lane 1", "lane 2", "lane 3"}));
+    EXPECT_EQ(state().score, 1200);
 
     game.keyDown('Q');
     game.keyDown('a'); // key codes are upper-case letters; lower case is no lane key
-    EXPECT_EQ(state().score, 800);
+    EXPECT_EQ(state().score, 1200);
 }

@@ -30,10 +30,10 @@ load_window_layout "$layout_tool"
 start_virtual_display
 unset QT_QPA_PLATFORM
 
-# A copy of the game in a folder with its sound engine but none of its sound
+# A copy of the game in a folder with its engine but none of its sound
 # files beside it.
 mkdir "$work/alone"
-cp "$game" "$(dirname "$game")"/*nolu_sound_engine* "$work/alone/"
+cp "$game" "$(dirname "$game")"/*nolu_engine* "$work/alone/"
 lonely_game="$work/alone/$(basename "$game")"
 # A font configuration that finds no font at all.
 printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fc</cachedir></fontconfig>\n' "$work" >"$work/fonts.conf"

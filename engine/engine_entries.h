@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controller_press.h"
+#include "sound_files.h"
+#include "sound_output.h"
+
+#include <ostream>
+#include <stop_token>
+
+// What the game's SDL engine offers: its sound output, and the controller
+// watch (controller_watch.h). The module and the game are built together.
+struct EngineEntries {
+    SoundOutput* (*makeSoundOutput)(const SoundDirs& searchDirs, std::ostream& log); // the caller owns it
+    void (*watchControllers)(std::stop_token stop, const ControllerPressHandler& onPress, std::ostream& log);
+};
+
+// The entries, inside the engine.
+const EngineEntries& engineEntries();
+
+// The module's one symbol: a C function returning &engineEntries().
+#define NOLU_ENGINE_ENTRIES nolu_engine_entries
+#define NOLU_ENGINE_ENTRIES_NAME "nolu_engine_entries"

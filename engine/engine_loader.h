@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controller_press.h"
+#include "engine_entries.h"
+
+#include <memory>
+#include <ostream>
+#include <stop_token>
+
+// Opens the game's SDL engine: beside the executable, in the library folder
+// of the installation around it, then in the one the build was configured
+// with. Call it off the window's thread: it loads SDL and its libraries.
+// Null, with one line on `log` saying what the game goes without (`lacking`,
+// e.g. "no sound"), if it cannot.
+const EngineEntries* openEngine(std::ostream& log, const char* lacking);
+
+// The game's sound output; null without the engine.
+std::unique_ptr<SoundOutput> loadSoundOutput(const SoundDirs& searchDirs, std::ostream& log);
+
+// Watches the controllers until `stop` is asked (controller_watch.h);
+// returns at once without the engine.
+void watchControllersWithEngine(std::stop_token stop, const ControllerPressHandler& onPress, std::ostream& log);

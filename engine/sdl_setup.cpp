@@ -1,0 +1,15 @@
+#include "sdl_setup.h"
+
+#include <SDL.h>
+
+std::unique_lock<std::mutex> lockSdlSetup()
+{
+    static std::mutex setup;
+    return std::unique_lock(setup);
+}
+
+void quitSdlIfUnused()
+{
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <mutex>
+
+// SDL's start and stop are not safe from two threads at once, and two of the
+// game's threads start parts of it: the sound thread its audio, the
+// controller thread its game controllers. Every SDL_SetHint,
+// SDL_InitSubSystem and SDL_QuitSubSystem of the game runs under this lock.
+[[nodiscard]] std::unique_lock<std::mutex> lockSdlSetup();
+
+// Once no part of SDL is running any more, frees what SDL keeps for the whole
+// program. Call it under the lock, right after letting go of a subsystem.
+void quitSdlIfUnused();
