@@ -60,7 +60,7 @@ struct PlayerGame {
         sound.beginLoading();
         controllers = std::jthread([this](std::stop_token stop) {
             const auto toWindow = [this](ControllerPress press) { parts.window.takeControllerPress(press); };
-            watchControllersWithEngine(stop, toWindow, std::cerr);
+            watchControllersWithEngine(stop, toWindow, parts.window.gameRunning(), std::cerr);
         });
     }
 };

@@ -7,7 +7,8 @@
 // judgement window, so every press is a hit.
 //
 // Then the cost of having a controller plugged in: the process's CPU share
-// over a few idle seconds, the watch reading the pad every millisecond.
+// over a few idle seconds, in a game (the watch reads the controller every
+// millisecond) and after it (every 10 ms).
 #include "offscreen_application.h"
 #include "report.h"
 #include "statistics.h"
@@ -15,6 +16,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <chrono>
@@ -44,10 +46,10 @@ double processCpuSeconds()
 }
 
 // Runs the window's event loop, sleeping while there is nothing to do, until
-// `done` holds or a second has passed; says whether it held.
-template <typename Condition> bool waitInEventLoop(Condition done)
+// `done` holds or `limit` has passed; says whether it held.
+template <typename Condition> bool waitInEventLoop(Condition done, Clock::duration limit = 1s)
 {
-    const auto giveUp = Clock::now() + 1s;
+    const auto giveUp = Clock::now() + limit;
     while (!done()) {
         if (Clock::now() > giveUp)
             return false;
@@ -55,6 +57,19 @@ template <typename Condition> bool waitInEventLoop(Condition done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// The process's CPU share while its window's event loop has nothing to do
+// for a few seconds, as a table cell.
+std::string idleCpuShare()
+{
+    const double cpuBefore = processCpuSeconds();
+    const auto wallBefore = Clock::now();
+    QEventLoop loop;
+    QTimer::singleShot(kIdleSpan, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    return fixed((processCpuSeconds() - cpuBefore) / wall * 100, 2) + " % of a core";
 }
 
 // Millisecond latencies of presses of `button`, one lane's worth on `pad`.
@@ -101,7 +116,8 @@ int main(int argc, char* argv[])
     const auto app = offscreenApplication(argc, argv);
 
     WindowFixture fixture(levelBarsDraw);
-    WatchedControllers watch([&](ControllerPress press) { fixture.window.takeControllerPress(press); });
+    WatchedControllers watch([&](ControllerPress press) { fixture.window.takeControllerPress(press); },
+                             &fixture.window.gameRunning());
     fixture.window.show();
     fixture.window.activateWindow();
     if (!waitInEventLoop([&] { return fixture.window.isActiveWindow(); })) {
@@ -115,6 +131,7 @@ int main(int argc, char* argv[])
     for (int tick = 0; tick < kTicksToWindow; ++tick)
         fixture.game.tick();
 
+    reportRow("CPU, no controller, a game with the bars standing still (5 s)", idleCpuShare());
     {
         VirtualController pad(VirtualController::Kind::LaidOut);
         waitInEventLoop([&] { return pad.openedAsLaidOut(); });
@@ -123,12 +140,11 @@ int main(int argc, char* argv[])
     VirtualController mat(VirtualController::Kind::Mat);
     reportLatencies("mat's button", measurePresses(fixture, mat, 0));
 
-    const double cpuBefore = processCpuSeconds();
-    const auto wallBefore = Clock::now();
-    while (Clock::now() - wallBefore < kIdleSpan)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double share =
-        (processCpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - wallBefore).count();
-    reportRow("CPU, game window idle with a mat plugged in (5 s)", fixed(share * 100, 2) + " % of a core");
+    reportRow("CPU, a mat plugged in, a game with the bars standing still (5 s)", idleCpuShare());
+    fixture.timer()->blockSignals(false);
+    if (!waitInEventLoop([&] { return !fixture.window.gameRunning(); }, 30s))
+        reportRow("CPU, a mat plugged in, game over", "not measured: the game never ended");
+    else
+        reportRow("CPU, a mat plugged in, game over (5 s)", idleCpuShare());
     return 0;
 }

@@ -15,7 +15,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kReadEvery = 1ms;
+constexpr auto kReadInGameEvery = 1ms;
+constexpr auto kReadOutsideGameEvery = 10ms;
 constexpr auto kLookForNewEvery = 100ms;
 
 // The controllers plugged in, by SDL's instance id, and what their events mean.
@@ -163,7 +164,8 @@ void stopControllers()
 
 } // namespace
 
-void watchControllers(std::stop_token stop, const ControllerPressHandler& onPress, std::ostream& log)
+void watchControllers(std::stop_token stop, const ControllerPressHandler& onPress, const std::atomic<bool>& inGame,
+                      std::ostream& log)
 {
     if (!startControllers(log))
         return;
@@ -181,7 +183,8 @@ void watchControllers(std::stop_token stop, const ControllerPressHandler& onPres
                     plugged.handle(events[event]);
             }
             std::unique_lock lock(sleeping);
-            stopAsked.wait_for(lock, stop, plugged.any() ? kReadEvery : kLookForNewEvery, [] { return false; });
+            const auto pause = !plugged.any() ? kLookForNewEvery : inGame ? kReadInGameEvery : kReadOutsideGameEvery;
+            stopAsked.wait_for(lock, stop, pause, [] { return false; });
         }
     }
     stopControllers();

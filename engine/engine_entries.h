@@ -4,6 +4,7 @@
 #include "sound_files.h"
 #include "sound_output.h"
 
+#include <atomic>
 #include <ostream>
 #include <stop_token>
 
@@ -11,7 +12,8 @@
 // watch (controller_watch.h). The module and the game are built together.
 struct EngineEntries {
     SoundOutput* (*makeSoundOutput)(const SoundDirs& searchDirs, std::ostream& log); // the caller owns it
-    void (*watchControllers)(std::stop_token stop, const ControllerPressHandler& onPress, std::ostream& log);
+    void (*watchControllers)(std::stop_token stop, const ControllerPressHandler& onPress,
+                             const std::atomic<bool>& inGame, std::ostream& log);
 };
 
 // The entries, inside the engine.

@@ -6,8 +6,9 @@ std::unique_ptr<SoundOutput> loadSoundOutput(const SoundDirs& searchDirs, std::o
     return std::unique_ptr<SoundOutput>(engine ? engine->makeSoundOutput(searchDirs, log) : nullptr);
 }
 
-void watchControllersWithEngine(std::stop_token stop, const ControllerPressHandler& onPress, std::ostream& log)
+void watchControllersWithEngine(std::stop_token stop, const ControllerPressHandler& onPress,
+                                const std::atomic<bool>& inGame, std::ostream& log)
 {
     if (const EngineEntries* engine = openEngine(log, "no controllers"))
-        engine->watchControllers(std::move(stop), onPress, log);
+        engine->watchControllers(std::move(stop), onPress, inGame, log);
 }

@@ -3,6 +3,7 @@
 #include "controller_press.h"
 #include "engine_entries.h"
 
+#include <atomic>
 #include <memory>
 #include <ostream>
 #include <stop_token>
@@ -19,4 +20,5 @@ std::unique_ptr<SoundOutput> loadSoundOutput(const SoundDirs& searchDirs, std::o
 
 // Watches the controllers until `stop` is asked (controller_watch.h);
 // returns at once without the engine.
-void watchControllersWithEngine(std::stop_token stop, const ControllerPressHandler& onPress, std::ostream& log);
+void watchControllersWithEngine(std::stop_token stop, const ControllerPressHandler& onPress,
+                                const std::atomic<bool>& inGame, std::ostream& log);

@@ -215,6 +215,7 @@ void GameWindow::showGame()
     points_->setText(QString::number(state.pointsShown));
     misses_->setText(QString::number(state.missesShown));
     fTarget_->setEnabled(state.fTargetEnabled);
+    gameRunning_ = state.fTargetEnabled;
     for (QPushButton* button : buttons_)
         button->setEnabled(state.buttonsEnabled);
     if (state.ticking != timer_->isActive())

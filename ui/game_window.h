@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <atomic>
 #include <functional>
 
 class FTarget;
@@ -26,6 +27,8 @@ public:
     // thread, as a key would be, and only while this window is the active
     // one, as keys only reach the active window.
     void takeControllerPress(ControllerPress press);
+    // Whether a game runs (the lanes count), for other threads.
+    const std::atomic<bool>& gameRunning() const { return gameRunning_; }
 
 private:
     void buildMenus();
@@ -43,4 +46,5 @@ private:
     QLabel* misses_ = nullptr;
     FTarget* fTarget_ = nullptr;
     std::array<QPushButton*, 3> buttons_{};
+    std::atomic<bool> gameRunning_{false};
 };

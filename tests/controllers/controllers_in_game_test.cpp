@@ -49,8 +49,8 @@ private slots:
         recorded = std::make_unique<RecordedGame>(levelBarsDraw);
         sound = &recorded->sound;
         window = &recorded->parts.window;
-        watch =
-            std::make_unique<WatchedControllers>([this](ControllerPress press) { window->takeControllerPress(press); });
+        watch = std::make_unique<WatchedControllers>(
+            [this](ControllerPress press) { window->takeControllerPress(press); }, &window->gameRunning());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }

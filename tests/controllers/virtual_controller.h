@@ -109,10 +109,12 @@ private:
 
 // The controller watch on a thread of its own, as the game runs it, with
 // SDL's joysticks held open by the test so that it can plug controllers in.
+// It reads them as closely as in a game unless told whether one runs.
 class WatchedControllers {
 public:
-    explicit WatchedControllers(ControllerPressHandler onPress)
+    explicit WatchedControllers(ControllerPressHandler onPress, const std::atomic<bool>* inGame = nullptr)
         : onPress_(std::move(onPress))
+        , inGame_(inGame ? *inGame : alwaysInGame_)
     {
         const auto setup = lockSdlSetup();
         SDL_InitSubSystem(SDL_INIT_JOYSTICK);
@@ -139,8 +141,10 @@ public:
 
 private:
     ControllerPressHandler onPress_;
+    const std::atomic<bool> alwaysInGame_{true};
+    const std::atomic<bool>& inGame_;
     std::ostringstream log_;
-    std::jthread watch_{[this](std::stop_token stop) { watchControllers(stop, onPress_, log_); }};
+    std::jthread watch_{[this](std::stop_token stop) { watchControllers(stop, onPress_, inGame_, log_); }};
 };
 
 // The presses a watch handed over, from its thread, in order.
