@@ -54,6 +54,11 @@ struct Cut {
     bool silent;
 };
 
+void PrintTo(const Cut& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DropoutKinds : public testing::TestWithParam<Cut> { };
 
 TEST_P(DropoutKinds, AreFoundWhereTheyAre)
@@ -150,6 +155,11 @@ struct ReadsCase {
     double recordedSeconds;
     bool continuous; // between 1.00 s and 1.30 s
 };
+
+void PrintTo(const ReadsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SkipsInReads : public testing::TestWithParam<ReadsCase> { };
 
