@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Nolu with its tests and runs them headless.
-# Usage: ./test.sh [quick|normal|sanitize]
-#   (nothing)  every test, then every test again under the sanitizers
+# Usage: ./test.sh [quick|normal|sanitize|windows]
+#   (nothing)  every test, the Windows stage, then every test again under the sanitizers
 #   quick      the unit and window tests of the normal build: the loop while changing the game
-#   normal     every test of the normal build
+#   normal     every test of the normal build, then the Windows stage
 #   sanitize   every test of the sanitizer build
+#   windows    the Windows stage only: the rules and the launcher cross-built, tested under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 group=${1:-all}
 case "$group" in
-  all | quick | normal | sanitize) ;;
+  all | quick | normal | sanitize | windows) ;;
   *)
-    echo "usage: ./test.sh [quick|normal|sanitize]" >&2
+    echo "usage: ./test.sh [quick|normal|sanitize|windows]" >&2
     exit 2
     ;;
 esac
 source tools/packages.sh
 tools/ensure-packages.sh "${NOLU_BUILD_PACKAGES[@]}" "${NOLU_TEST_PACKAGES[@]}"
+windows_stage=false
+[[ $group == all || $group == normal || $group == windows ]] && windows_stage=true
+if $windows_stage; then
+  tools/ensure-packages.sh "${NOLU_WINDOWS_PACKAGES[@]}"
+fi
 
 jobs=$(nproc)
 
@@ -42,11 +48,29 @@ build_and_test() {
   ctest --preset "$test_preset" --parallel "$jobs"
 }
 
+# Wine takes the Windows code page from the locale, and the Windows tests run
+# in code page 932 as the game's players have it.
+ensure_japanese_locale() {
+  locale -a | grep -qx 'ja_JP.utf8' && return
+  if [[ $(id -u) -eq 0 ]]; then
+    localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+  else
+    sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+  fi
+}
+
 check_formatting
 case "$group" in
   quick) build_and_test normal quick build-test ;;
   all | normal) build_and_test normal normal build-test ;;
 esac
+
+# The rules and the launcher cross-built for Windows with MinGW-w64 and
+# -Werror, their tests run under Wine in a Wine prefix of the build's own.
+if $windows_stage; then
+  ensure_japanese_locale
+  build_and_test windows windows build-windows
+fi
 
 # Every test once more in Debug under AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer; any report fails the run. There are no

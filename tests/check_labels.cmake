@@ -2,7 +2,7 @@
 # `ctest -L` run by, so that no test drops out of the quick loop unseen.
 # Usage: cmake -D BUILD_DIR=<build folder> -P tests/check_labels.cmake
 cmake_minimum_required(VERSION 3.25)
-set(groups unit window display soak package server)
+set(groups unit window display soak package server windows)
 
 cmake_path(GET CMAKE_COMMAND PARENT_PATH cmake_bin)
 execute_process(COMMAND ${cmake_bin}/ctest --test-dir ${BUILD_DIR} --show-only=json-v1

@@ -1,4 +1,6 @@
-# The Debian packages the game needs to build and run, and those its tests add.
+# The Debian packages the game needs to build and run, those its tests add, and
+# those of the Windows stage (a cross compiler, Wine, and the Japanese locale's
+# source for the code page Wine runs the tests in).
 # Sourced by run.sh and test.sh.
 NOLU_BUILD_PACKAGES=(
   build-essential cmake pkg-config git ca-certificates
@@ -11,4 +13,7 @@ NOLU_TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon
   desktop-file-utils appstream man-db
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libxtst-dev
+)
+NOLU_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wine wine64 locales
 )
