@@ -55,7 +55,11 @@ menu_shown() {
   done
   return 1
 }
+# Activation is the window manager's word; the keyboard focus follows once the
+# game takes it (WM_TAKE_FOCUS), which a busy machine may delay past the key.
+has_keyboard_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$game_window" ]]; }
 xdotool windowactivate --sync "$game_window" 2>/dev/null
+wait_until "$wait_limit" has_keyboard_focus || fail_with_game_log "the game window never got the keyboard focus"
 xdotool key alt+h
 wait_until "$wait_limit" menu_shown || fail_with_game_log "Alt+H opened no menu within $wait_limit s"
 xdotool key Return
