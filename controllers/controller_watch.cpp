@@ -159,7 +159,7 @@ void stopControllers()
 {
     const auto setup = lockSdlSetup();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    quitSdlIfUnused();
+    endSdlUseOnThisThread();
 }
 
 } // namespace

@@ -8,8 +8,9 @@ std::unique_lock<std::mutex> lockSdlSetup()
     return std::unique_lock(setup);
 }
 
-void quitSdlIfUnused()
+void endSdlUseOnThisThread()
 {
     if (SDL_WasInit(0) == 0)
         SDL_Quit();
+    SDL_TLSCleanup();
 }

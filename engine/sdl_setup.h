@@ -8,6 +8,9 @@
 // SDL_InitSubSystem and SDL_QuitSubSystem of the game runs under this lock.
 [[nodiscard]] std::unique_lock<std::mutex> lockSdlSetup();
 
-// Once no part of SDL is running any more, frees what SDL keeps for the whole
-// program. Call it under the lock, right after letting go of a subsystem.
-void quitSdlIfUnused();
+// Ends the calling thread's use of SDL: frees what SDL keeps for this thread
+// (its last error), which SDL frees by itself only for threads it started, and
+// once no part of SDL is running any more, what it keeps for the whole
+// program. Call it under the lock, on the thread that used SDL, right after
+// letting go of a subsystem.
+void endSdlUseOnThisThread();

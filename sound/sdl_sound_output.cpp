@@ -97,7 +97,7 @@ SdlSoundOutput::~SdlSoundOutput()
     music_.reset();
     tune_.reset();
     const auto setup = lockSdlSetup();
-    quitSdlIfUnused();
+    endSdlUseOnThisThread();
 }
 
 std::string SdlSoundOutput::findServer()

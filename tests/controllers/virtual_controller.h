@@ -124,7 +124,7 @@ public:
         stop();
         const auto setup = lockSdlSetup();
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-        quitSdlIfUnused();
+        endSdlUseOnThisThread();
     }
     WatchedControllers(const WatchedControllers&) = delete;
     WatchedControllers& operator=(const WatchedControllers&) = delete;
