@@ -135,6 +135,10 @@ sound_server_prepare() {
   sound_server_dir=$(mktemp -d)
   sound_server_chain_exit_trap
   mkdir -p "$sound_server_dir/config" "$sound_server_dir/state"
+  # The PulseAudio protocol's folder exists before any server or client runs, as
+  # on a desktop: pipewire-pulse gives up when a client (pactl asking for the
+  # sink) makes it between its own look and its own mkdir.
+  mkdir -m 700 "$sound_server_dir/pulse"
   "sound_server_write_${sound_server_kind}_config"
 
   # Clients never start a server of their own: a desktop's server is started by
