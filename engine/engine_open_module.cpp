@@ -1,5 +1,7 @@
 #include "engine_loader.h"
 
+#include "executable_path.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -14,9 +16,8 @@ using Entries = const EngineEntries* (*)();
 std::vector<std::filesystem::path> moduleCandidates()
 {
     std::vector<std::filesystem::path> candidates;
-    std::error_code failed;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", failed);
-    if (!failed) {
+    const auto executable = executablePath();
+    if (!executable.empty()) {
         candidates.push_back(executable.parent_path() / NOLU_ENGINE_MODULE_FILE);
         // An installation moved elsewhere keeps its layout around bin/ (or games/).
         candidates.push_back(executable.parent_path().parent_path() / NOLU_ENGINE_MODULE_DIR / NOLU_ENGINE_MODULE_FILE);

@@ -21,5 +21,9 @@ std::string serverName(const std::string& driver)
         return "PulseAudio";
     if (driver == "alsa")
         return "ALSA";
+    if (driver == "wasapi")
+        return "Windows audio (WASAPI)";
+    if (driver == "directsound")
+        return "DirectSound";
     return driver;
 }

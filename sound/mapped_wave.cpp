@@ -3,14 +3,10 @@
 #include "mix_format.h"
 #include "sound_unavailable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,53 +21,31 @@ std::uint32_t little(const unsigned char* at, int bytes)
 } // namespace
 
 MappedWave::MappedWave(const std::filesystem::path& path)
+    : file_(path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info { };
-    if (fd < 0 || fstat(fd, &info) != 0 || info.st_size < 12) {
-        if (fd >= 0)
-            close(fd);
-        throw SoundUnavailable(path.string() + " cannot be read");
-    }
-    size_ = static_cast<std::size_t>(info.st_size);
-    mapping_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
-    close(fd);
-    if (mapping_ == MAP_FAILED) {
-        mapping_ = nullptr;
-        throw SoundUnavailable(path.string() + " cannot be read");
-    }
-    const auto* bytes = static_cast<const unsigned char*>(mapping_);
+    const unsigned char* bytes = file_.bytes();
+    const std::size_t size = file_.size();
     bool inMixFormat = false;
-    if (std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WAVE", 4) == 0) {
+    if (size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WAVE", 4) == 0) {
         // Walks the chunks: "fmt " must say 16-bit PCM in the mix format, "data" holds the samples.
-        for (std::size_t at = 12; at + 8 <= size_;) {
+        for (std::size_t at = 12; at + 8 <= size;) {
             const std::uint32_t length = little(bytes + at + 4, 4);
             const unsigned char* body = bytes + at + 8;
-            if (std::memcmp(bytes + at, "fmt ", 4) == 0 && length >= 16 && at + 8 + 16 <= size_) {
+            if (std::memcmp(bytes + at, "fmt ", 4) == 0 && length >= 16 && at + 8 + 16 <= size) {
                 inMixFormat = little(body, 2) == 1 && little(body + 2, 2) == mixFormat::kChannels &&
                     little(body + 4, 4) == mixFormat::kRate && little(body + 14, 2) == 16;
             } else if (std::memcmp(bytes + at, "data", 4) == 0) {
                 samples_ = body;
-                sampleBytes_ = std::min<std::size_t>(length, size_ - (at + 8));
+                sampleBytes_ = std::min<std::size_t>(length, size - (at + 8));
                 sampleBytes_ -= sampleBytes_ % mixFormat::kBytesPerFrame;
                 break;
             }
             at += 8 + length + (length & 1);
         }
     }
-    if (!inMixFormat || !samples_) {
-        munmap(mapping_, size_);
-        mapping_ = nullptr;
+    if (!inMixFormat || !samples_)
         throw SoundUnavailable("not a WAVE sound the game can play (" + path.filename().string() + " is not " +
                                std::to_string(mixFormat::kRate) + " Hz 16-bit stereo)");
-    }
-    madvise(mapping_, size_, MADV_SEQUENTIAL);
-}
-
-MappedWave::~MappedWave()
-{
-    if (mapping_)
-        munmap(mapping_, size_);
 }
 
 MixChunk MappedWave::chunk() const

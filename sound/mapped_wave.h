@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_mapping.h"
 #include "mix_chunk.h"
 
 #include <cstddef>
@@ -13,16 +14,12 @@
 class MappedWave {
 public:
     explicit MappedWave(const std::filesystem::path& path);
-    ~MappedWave();
-    MappedWave(const MappedWave&) = delete;
-    MappedWave& operator=(const MappedWave&) = delete;
 
     // A chunk over the mapped samples; it must not outlive this.
     MixChunk chunk() const;
 
 private:
-    void* mapping_ = nullptr;
-    std::size_t size_ = 0;
+    FileMapping file_;
     const unsigned char* samples_ = nullptr;
     std::size_t sampleBytes_ = 0;
 };

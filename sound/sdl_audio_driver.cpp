@@ -57,7 +57,7 @@ SdlAudioDriver::SdlAudioDriver()
 {
     SdlDesktopAudio desktop;
     const std::vector<std::string> drivers = driversToTry(desktop);
-    const bool noServerServes = drivers.size() == 1 && drivers.front().empty();
+    const bool noServerServes = soundGoesThroughServer() && drivers.size() == 1 && drivers.front().empty();
     // A PipeWire just started has no sink until its session manager is up;
     // SDL's own order would open a stream on it that waits for a link
     // forever. It is asked again later instead.

@@ -41,11 +41,11 @@ constexpr const char* kPulseLatencyMs = "18";
 // What mixers show for the stream: the game's name and its icon (share/).
 void nameTheStream()
 {
-    setenv("PULSE_PROP_application.icon_name", "nolu", 0);
+    SDL_setenv("PULSE_PROP_application.icon_name", "nolu", 0);
     // PipeWire keeps the process on its client; mixers that list streams look for it on the stream.
     const std::string props =
         "{ application.icon-name = nolu application.process.id = " + std::to_string(getpid()) + " }";
-    setenv("PIPEWIRE_PROPS", props.c_str(), 0);
+    SDL_setenv("PIPEWIRE_PROPS", props.c_str(), 0);
     const auto setup = lockSdlSetup();
     SDL_SetHint(SDL_HINT_APP_NAME, "Nolu");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Nolu");
@@ -85,7 +85,7 @@ SdlSoundOutput::SdlSoundOutput(const SoundDirs& searchDirs, std::ostream& log)
     }
     silent.write(log);
     nameTheStream();
-    setenv("PULSE_LATENCY_MSEC", kPulseLatencyMs, 0);
+    SDL_setenv("PULSE_LATENCY_MSEC", kPulseLatencyMs, 0);
 }
 
 SdlSoundOutput::~SdlSoundOutput()
@@ -104,7 +104,8 @@ std::string SdlSoundOutput::findServer()
 {
     // Without a server SDL's own order may still start ALSA, which then has
     // no device and a misleading complaint: the sockets say it plainly.
-    if (!std::getenv("SDL_AUDIODRIVER") && !pipewireServerListens() && !pulseServerListens())
+    if (soundGoesThroughServer() && !std::getenv("SDL_AUDIODRIVER") && !pipewireServerListens() &&
+        !pulseServerListens())
         return kNoServer;
     if (!driver_ || !driver_->isRunning() || !serverListens(driver_->name()))
         driver_.emplace();

@@ -54,3 +54,8 @@ bool pipewireServerListens()
         runtime = fromEnvironment("XDG_RUNTIME_DIR");
     return !runtime.empty() && listens(runtime + "/" + remote);
 }
+
+bool soundGoesThroughServer()
+{
+    return true;
+}

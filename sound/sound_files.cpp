@@ -1,5 +1,6 @@
 #include "sound_files.h"
 
+#include "executable_path.h"
 #include "sound_unavailable.h"
 
 #include <algorithm>
@@ -38,9 +39,8 @@ SoundDirs soundDirsFor(const std::filesystem::path& executable, const std::files
 
 SoundDirs defaultSoundDirs()
 {
-    std::error_code failed;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", failed);
-    if (failed)
+    const auto executable = executablePath();
+    if (executable.empty())
         return {NOLU_SOUND_DATA_DIR};
     return soundDirsFor(executable, NOLU_SOUND_DATA_DIR);
 }

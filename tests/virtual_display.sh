@@ -27,6 +27,8 @@
 #                                     re-shoots NAME until the box is all that colour
 #   box_sum NAME X Y W H              a checksum of a box of a screenshot
 #   wait_until SECONDS COMMAND...     runs COMMAND until it succeeds
+#   open_version_window               HELP > VERSION from the keyboard on the game
+#                                     window; sets version_window
 #   end_process PID                   ends a background process of the script
 #
 # Boxes are in the game window's client area (below the menu bar), in pixels.
@@ -265,4 +267,30 @@ wait_for_colour() {
 # A checksum of a box of screenshot NAME, to tell whether it changed.
 box_sum() {
   convert "$shots/$1.png" -crop "$4x$5+$((left + $2))+$((top + $3))" +repage -format '%#' info:
+}
+
+# A viewable window of the game other than its game window ($window) whose
+# title ends in TITLE_END, or any such window when TITLE_END is empty; sets
+# other_window.
+other_window_shown() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null); do
+    [[ $id != "$window" && "$(xdotool getwindowname "$id" 2>/dev/null)" == *"$1" ]] || continue
+    other_window=$id
+    return 0
+  done
+  return 1
+}
+
+# HELP(&H) > VERSION from the keyboard, on the game window with the keyboard
+# focus: Alt+H opens the menu on its only command, and Return chooses it once
+# the menu shows. Sets version_window.
+version_window=
+open_version_window() {
+  xdotool key alt+h
+  wait_until "$wait_limit" other_window_shown '' || fail_with_game_log "Alt+H opened no menu within $wait_limit s"
+  xdotool key Return
+  wait_until "$wait_limit" other_window_shown "ﾊﾞｰｼﾞｮﾝ情報" ||
+    fail_with_game_log "the version window did not open within $wait_limit s"
+  version_window=$other_window
 }

@@ -17,3 +17,8 @@ NOLU_TEST_PACKAGES=(
 NOLU_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix wine wine64 locales
 )
+# Building the game itself for Windows (tools/windows/): Debian's source
+# packages unpacked, Ninja, and the installer maker.
+NOLU_WINDOWS_GAME_PACKAGES=(
+  dpkg-dev ninja-build nsis
+)

@@ -46,35 +46,12 @@ check_window() {
 }
 check_window "game window" "$game_window" _NET_WM_WINDOW_TYPE_NORMAL
 
-# HELP(&H) > VERSION from the keyboard: Alt+H opens the menu on its only
-# command, and Return chooses it once the menu shows.
-menu_shown() {
-  local id
-  for id in $(xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null); do
-    [[ $(property "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) != *_NET_WM_WINDOW_TYPE_DROPDOWN_MENU* ]] || return 0
-  done
-  return 1
-}
 # Activation is the window manager's word; the keyboard focus follows once the
 # game takes it (WM_TAKE_FOCUS), which a busy machine may delay past the key.
 has_keyboard_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$game_window" ]]; }
 xdotool windowactivate --sync "$game_window" 2>/dev/null
 wait_until "$wait_limit" has_keyboard_focus || fail_with_game_log "the game window never got the keyboard focus"
-xdotool key alt+h
-wait_until "$wait_limit" menu_shown || fail_with_game_log "Alt+H opened no menu within $wait_limit s"
-xdotool key Return
-# The version window is the game's other viewable window.
-version_window_shown() {
-  local id
-  for id in $(xdotool search --all --onlyvisible --pid "$game_pid" --name . 2>/dev/null); do
-    if [[ $id != "$game_window" && "$(xdotool getwindowname "$id" 2>/dev/null)" == *"ﾊﾞｰｼﾞｮﾝ情報" ]]; then
-      version_window=$id
-      return 0
-    fi
-  done
-  return 1
-}
-wait_until "$wait_limit" version_window_shown || fail_with_game_log "the version window did not open within $wait_limit s"
+open_version_window
 shoot version
 check_window "version window" "$version_window" _NET_WM_WINDOW_TYPE_DIALOG
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+// A file's bytes mapped read-only into memory for as long as this lives, read
+// from disk as they are first touched. Throws SoundUnavailable when the file
+// cannot be opened or mapped.
+class FileMapping {
+public:
+    explicit FileMapping(const std::filesystem::path& path);
+    ~FileMapping();
+    FileMapping(const FileMapping&) = delete;
+    FileMapping& operator=(const FileMapping&) = delete;
+
+    const unsigned char* bytes() const { return static_cast<const unsigned char*>(view_); }
+    std::size_t size() const { return size_; }
+
+private:
+    void* view_ = nullptr;
+    std::size_t size_ = 0;
+};

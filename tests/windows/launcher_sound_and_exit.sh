@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The Windows game under Wine and a window manager: the registry names the
+# System Information tool (Wine's Notepad stands in for it), and the version
+# window's button starts it; the tune and the hits reach SDL's disk driver;
+# F3 ends the game with exit code 0.
+# Usage: launcher_sound_and_exit.sh WINE_GAME WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+set -euo pipefail
+
+game=$1
+shots=${3:-}
+
+# shellcheck source-path=SCRIPTDIR/..
+# shellcheck source=../virtual_display.sh
+source "$(dirname "$0")/../virtual_display.sh"
+require_tools
+for tool in openbox xprop wine; do
+  command -v "$tool" >/dev/null || fail "missing tool: $tool"
+done
+load_window_layout "$2"
+start_virtual_display
+
+openbox --sm-disable >/dev/null 2>&1 &
+window_manager_pid=$!
+on_exit end_process "$window_manager_pid"
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until "$wait_limit" window_manager_runs || fail "openbox did not take the screen within $wait_limit s"
+
+# Where Windows records the System Information tool; Wine has none of its own.
+tool_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
+WINEDEBUG=-all wine reg add "$tool_key" /v PATH /t REG_SZ /d 'C:\windows\notepad.exe' /f >/dev/null 2>&1 ||
+  fail "wine reg could not name the tool"
+
+# SDL's disk driver writes what the game mixes, in real time, to a file.
+played=$shots/played.raw
+rm -f "$played"
+unset QT_QPA_PLATFORM
+start_game "$shots/game.log" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="Z:${played//\//\\}" "$game"
+wait_for_game_window
+game_window=$window
+echo "ok: the window shows at ${client_width} px wide" \
+  "($(xdotool getwindowgeometry "$game_window" | sed -n 's/^ *Geometry: //p'))"
+x_width=$(xdotool getwindowgeometry --shell "$game_window" | sed -n 's/^WIDTH=//p')
+((x_width == client_width)) || fail "the window's client area is $x_width px wide, not $client_width"
+
+has_keyboard_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$game_window" ]]; }
+xdotool windowactivate --sync "$game_window" 2>/dev/null
+wait_until "$wait_limit" has_keyboard_focus || fail_with_game_log "the game window never got the keyboard focus"
+
+# START: the tune plays, and the keys' hit sounds with it.
+xdotool key F2
+wait_for_colour "START shows lane A's red guide" started "${guide_x[0]}" "$field_middle_y" 1 1 "255,0,0"
+xdotool key --delay 50 a s d f a s d f a s d f
+# Three seconds of sound, 48000 stereo 16-bit frames a second.
+bytes_for_three_seconds=$((3 * 48000 * 4))
+three_seconds_played() { [[ -s $played && $(stat -c %s "$played") -ge $bytes_for_three_seconds ]]; }
+wait_until "$wait_limit" three_seconds_played || fail_with_game_log "the game played no sound to SDL's disk driver"
+! cmp -s -n "$bytes_for_three_seconds" "$played" /dev/zero || fail_with_game_log "the game's sound was silent"
+echo "ok: the game's sound reached SDL's disk driver, not silent"
+
+# HELP > VERSION, then the version window's ｼｽﾃﾑ情報(&S)... button by its key.
+open_version_window
+shoot version
+echo "ok: the version window opened"
+xdotool key alt+s
+notepad_shown() { xdotool search --all --onlyvisible --name 'メモ帳|Notepad' >/dev/null 2>&1; }
+wait_until "$wait_limit" notepad_shown || fail_with_game_log "the registry's tool did not start within $wait_limit s"
+shoot tool-started
+echo "ok: the version window started the program the registry names"
+for id in $(xdotool search --all --onlyvisible --name 'メモ帳|Notepad'); do xdotool windowclose "$id" 2>/dev/null || true; done
+
+# OK closes the version window; F3 ends the game, with exit code 0.
+xdotool windowactivate --sync "$version_window" 2>/dev/null || true
+xdotool key Return
+xdotool windowactivate --sync "$game_window" 2>/dev/null || true
+xdotool key F3
+wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "F3 did not end the game within $wait_limit s"
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+((status == 0)) || fail_with_game_log "the game ended with exit code $status after F3, not 0"
+echo "ok: F3 ended the game with exit code 0"

@@ -1,0 +1,7 @@
+# shellcheck shell=bash
+# Where the Windows libraries live once built: outside the repo, one folder per
+# machine. Sourced by the scripts that build them and those that use them.
+windows_cache=${NOLU_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/nolu-windows}
+windows_qt=$windows_cache/qtbase
+windows_sdl=$windows_cache/sdl2
+windows_sdl_mixer=$windows_cache/sdl2-mixer
