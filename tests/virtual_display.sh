@@ -27,6 +27,7 @@
 #                                     re-shoots NAME until the box is all that colour
 #   box_sum NAME X Y W H              a checksum of a box of a screenshot
 #   wait_until SECONDS COMMAND...     runs COMMAND until it succeeds
+#   start_window_manager              openbox on the display, until the script exits
 #   open_version_window               HELP > VERSION from the keyboard on the game
 #                                     window; sets version_window
 #   end_process PID                   ends a background process of the script
@@ -293,4 +294,18 @@ open_version_window() {
   wait_until "$wait_limit" other_window_shown "ﾊﾞｰｼﾞｮﾝ情報" ||
     fail_with_game_log "the version window did not open within $wait_limit s"
   version_window=$other_window
+}
+
+# openbox, for the tests that need what a window manager does (frames, the
+# task bar's states, activation); it announces itself on the root window once
+# it manages the screen.
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_window_manager() {
+  local tool
+  for tool in openbox xprop; do
+    command -v "$tool" >/dev/null || fail "missing tool: $tool"
+  done
+  openbox --sm-disable >/dev/null 2>&1 &
+  on_exit end_process "$!"
+  wait_until "$wait_limit" window_manager_runs || fail "openbox did not take the screen within $wait_limit s"
 }

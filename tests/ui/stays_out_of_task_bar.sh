@@ -12,17 +12,8 @@ shots=${2:-}
 # shellcheck source=virtual_display.sh
 source "$(dirname "$0")/../virtual_display.sh"
 require_tools
-for tool in openbox xprop; do
-  command -v "$tool" >/dev/null || fail "missing tool: $tool"
-done
 start_virtual_display
-
-# The window manager announces itself on the root window once it manages the screen.
-openbox --sm-disable >/dev/null 2>&1 &
-window_manager_pid=$!
-on_exit end_process "$window_manager_pid"
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until "$wait_limit" window_manager_runs || fail "openbox did not take the screen within $wait_limit s"
+start_window_manager
 
 unset QT_QPA_PLATFORM
 start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"

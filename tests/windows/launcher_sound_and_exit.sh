@@ -13,17 +13,10 @@ shots=${3:-}
 # shellcheck source=../virtual_display.sh
 source "$(dirname "$0")/../virtual_display.sh"
 require_tools
-for tool in openbox xprop wine; do
-  command -v "$tool" >/dev/null || fail "missing tool: $tool"
-done
+command -v wine >/dev/null || fail "missing tool: wine"
 load_window_layout "$2"
 start_virtual_display
-
-openbox --sm-disable >/dev/null 2>&1 &
-window_manager_pid=$!
-on_exit end_process "$window_manager_pid"
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until "$wait_limit" window_manager_runs || fail "openbox did not take the screen within $wait_limit s"
+start_window_manager
 
 # Where Windows records the System Information tool; Wine has none of its own.
 tool_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
