@@ -81,7 +81,7 @@ fail() {
 
 require_tools() {
   local tool
-  for tool in Xvfb dbus-daemon xdpyinfo xdotool import convert; do
+  for tool in Xvfb dbus-daemon xdpyinfo xwininfo xdotool import convert; do
     command -v "$tool" >/dev/null || fail "missing tool: $tool"
   done
 }
@@ -214,12 +214,14 @@ game_window_shown_or_game_gone() {
 left=
 top=
 find_client_area() {
-  # shellcheck disable=SC2034 # getwindowgeometry sets all six
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  left=$X
+  # xwininfo's absolute corner holds under a window manager's frame too, where
+  # xdotool's reported position adds the frame twice.
+  local info height
+  info=$(xwininfo -id "$window")
+  left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
   # The client area is the window's bottom part; the menu bar sits above it.
-  top=$((Y + HEIGHT - client_height))
+  top=$(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + height - client_height))
 }
 
 # Waits until the game (started with start_game) shows its window and has

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Nolu.exe, the game built for Windows, under Wine on a virtual display: it
-# builds the game with tools/windows/build-game.sh and then plays it through
-# the display tests the Linux game passes (the field, the keys, the F target's
-# drag, the task bar), then through the Windows-only checks (the version
-# window's launcher, the sound, F3's exit code).
+# builds the game with tools/windows/build-game.sh, installs and uninstalls it
+# silently, plays it through the display test the Linux game passes (the field,
+# the keys, the F target's drag), then through the Windows checks (the task
+# bar, the version window's launcher, the sound, F3's exit code).
 # Skips in one line where the Windows libraries are not built on this machine.
 # Usage: game_under_wine.sh WINDOW_LAYOUT_TOOL OUT_DIR
 set -euo pipefail
@@ -24,14 +24,30 @@ for tool in wine wineserver; do
 done
 
 mkdir -p "$out"
-folder=$("$repo/tools/windows/build-game.sh" "$out/build" | head -n 1)
+made=$("$repo/tools/windows/build-game.sh" "$out/build")
+folder=$(sed -n 1p <<<"$made")
+installer=$(sed -n '/-setup\.exe$/p' <<<"$made")
 export NOLU_WINDOWS_GAME=$folder/Nolu.exe
 export WINEPREFIX=$out/wine-prefix
 game=$here/wine_game.sh
 # Each test's game starts the Wine session if none runs; it ends here.
 trap 'WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true' EXIT
 
+# The installer, silently: the game and its uninstaller land in Program
+# Files; the silent uninstall leaves nothing of them.
+if [[ -n $installer ]]; then
+  installed="$WINEPREFIX/drive_c/Program Files/Nolu"
+  WINEDEBUG=-all wine "$installer" /S </dev/null >/dev/null 2>&1 || { echo "FAIL: the installer failed" >&2; exit 1; }
+  [[ -f $installed/Nolu.exe && -f $installed/platforms/qwindows.dll && -f $installed/Uninstall.exe ]] ||
+    { echo "FAIL: the silent install left no game in $installed" >&2; exit 1; }
+  echo "ok: the installer put the game in Program Files"
+  # The uninstaller runs from a copy of itself and returns at once: wait for the session to end.
+  WINEDEBUG=-all wine "$installed/Uninstall.exe" /S </dev/null >/dev/null 2>&1 || { echo "FAIL: the uninstaller failed" >&2; exit 1; }
+  wineserver -w
+  [[ ! -e $installed ]] || { echo "FAIL: the silent uninstall left $(ls -A "$installed" | tr '\n' ' ')in $installed" >&2; exit 1; }
+  echo "ok: the uninstaller removed it"
+fi
+
 "$repo/tests/ui/play_under_xvfb.sh" "$game" "$layout_tool" "$out/play"
-"$repo/tests/ui/stays_out_of_task_bar.sh" "$game" "$out/task_bar"
 "$here/launcher_sound_and_exit.sh" "$game" "$layout_tool" "$out/launcher"
 echo "ok: Nolu.exe plays under Wine (screenshots in $out)"

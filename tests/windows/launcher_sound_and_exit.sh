@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Windows game under Wine and a window manager: the registry names the
-# System Information tool (Wine's Notepad stands in for it), and the version
-# window's button starts it; the tune and the hits reach SDL's disk driver;
-# F3 ends the game with exit code 0.
+# The Windows game under Wine and a window manager: neither window is in the
+# task bar; the registry names the System Information tool (Wine's Notepad
+# stands in for it), and the version window's button starts it; the tune and
+# the hits reach SDL's disk driver; F3 ends the game with exit code 0.
 # Usage: launcher_sound_and_exit.sh WINE_GAME WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
 set -euo pipefail
 
@@ -35,6 +35,14 @@ echo "ok: the window shows at ${client_width} px wide" \
 x_width=$(xdotool getwindowgeometry --shell "$game_window" | sed -n 's/^WIDTH=//p')
 ((x_width == client_width)) || fail "the window's client area is $x_width px wide, not $client_width"
 
+# Wine shows a window in the task bar as Windows does, and tells the window
+# manager to leave the others out of it.
+not_in_task_bar() {
+  [[ $(xprop -id "$2" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail_with_game_log "the $1 is in the task bar"
+  echo "ok: the $1 is not in the task bar"
+}
+not_in_task_bar "game window" "$game_window"
+
 has_keyboard_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$game_window" ]]; }
 xdotool windowactivate --sync "$game_window" 2>/dev/null
 wait_until "$wait_limit" has_keyboard_focus || fail_with_game_log "the game window never got the keyboard focus"
@@ -54,12 +62,12 @@ echo "ok: the game's sound reached SDL's disk driver, not silent"
 open_version_window
 shoot version
 echo "ok: the version window opened"
+not_in_task_bar "version window" "$version_window"
 xdotool key alt+s
 notepad_shown() { xdotool search --all --onlyvisible --name 'メモ帳|Notepad' >/dev/null 2>&1; }
 wait_until "$wait_limit" notepad_shown || fail_with_game_log "the registry's tool did not start within $wait_limit s"
 shoot tool-started
 echo "ok: the version window started the program the registry names"
-for id in $(xdotool search --all --onlyvisible --name 'メモ帳|Notepad'); do xdotool windowclose "$id" 2>/dev/null || true; done
 
 # OK closes the version window; F3 ends the game, with exit code 0.
 xdotool windowactivate --sync "$version_window" 2>/dev/null || true

@@ -49,7 +49,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/game/CMakeCache.t
 folder=$build/Nolu
 step "the folder $folder"
 rm -rf "$folder" && mkdir -p "$folder"
-cp "$build/game/app/Nolu.exe" "$build/game/app/"*.wav "$folder/"
+# Qt puts the executables of a Windows build at the top of the build folder, the game's sounds beside them.
+cp "$build/game/Nolu.exe" "$build/game/"*.wav "$folder/"
 cp "$windows_qt/bin/"{Qt6Core,Qt6Gui,Qt6Widgets}.dll "$windows_sdl/bin/SDL2.dll" "$windows_sdl_mixer/bin/SDL2_mixer.dll" "$folder/"
 for plugin in platforms/qwindows styles/qwindowsvistastyle imageformats/qjpeg imageformats/qico; do
   mkdir -p "$folder/$(dirname "$plugin")"
