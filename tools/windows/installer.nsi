@@ -3,7 +3,9 @@
 ; that Windows' list of installed programs knows. /S installs and uninstalls
 ; silently.
 ; makensis -DVERSION=1.3.0 -DSOURCE=<folder> -DOUTFILE=<setup.exe> installer.nsi
-Unicode true
+; A 64-bit installer for the 64-bit game; it also runs where Windows (or Wine)
+; has no 32-bit side.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Nolu"
@@ -54,6 +56,7 @@ SetCompressor /SOLID lzma
 
 Section "Nolu"
   SetRegView 64
+  SetShellVarContext all ; the Start menu entry is every user's, as the game in Program Files is
   !insertmacro GameFiles InstallFile
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
@@ -70,6 +73,7 @@ SectionEnd
 
 Section "Uninstall"
   SetRegView 64
+  SetShellVarContext all
   Delete "$SMPROGRAMS\Nolu.lnk"
   !insertmacro GameFiles RemoveFile
   Delete "$INSTDIR\Uninstall.exe"
