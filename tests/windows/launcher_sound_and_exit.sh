@@ -20,8 +20,8 @@ start_window_manager
 
 # Where Windows records the System Information tool; Wine has none of its own.
 tool_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
-WINEDEBUG=-all wine reg add "$tool_key" /v PATH /t REG_SZ /d 'C:\windows\notepad.exe' /f >/dev/null 2>&1 ||
-  fail "wine reg could not name the tool"
+registry() { WINEDEBUG=-all wine reg "$@" >/dev/null 2>&1; }
+registry delete "$tool_key" /f || true
 
 # SDL's disk driver writes what the game mixes, in real time, to a file.
 played=$shots/played.raw
@@ -63,6 +63,18 @@ open_version_window
 shoot version
 echo "ok: the version window opened"
 not_in_task_bar "version window" "$version_window"
+
+# With no tool in the registry, the button says so in a message box.
+xdotool key alt+s
+wait_until "$wait_limit" other_window_shown Nolu || fail_with_game_log "no message box said the tool is missing"
+shoot no-tool
+echo "ok: with no tool in the registry, the version window said so"
+xdotool key Return
+version_window_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$version_window" ]]; }
+wait_until "$wait_limit" version_window_has_focus ||
+  fail_with_game_log "the version window did not get the keyboard back from the message box"
+
+registry add "$tool_key" /v PATH /t REG_SZ /d 'C:\windows\notepad.exe' /f || fail "wine reg could not name the tool"
 xdotool key alt+s
 notepad_shown() { xdotool search --all --onlyvisible --name 'メモ帳|Notepad' >/dev/null 2>&1; }
 wait_until "$wait_limit" notepad_shown || fail_with_game_log "the registry's tool did not start within $wait_limit s"
