@@ -19,10 +19,10 @@ FileMapping::FileMapping(const std::filesystem::path& path)
     // The view keeps the mapping, and the mapping the file, open until it is unmapped.
     const HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
     CloseHandle(file);
-    if (mapping)
+    if (mapping) {
         view_ = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
-    if (mapping)
         CloseHandle(mapping);
+    }
     if (!view_)
         throw SoundUnavailable(path.string() + " cannot be read");
 }
