@@ -28,6 +28,8 @@
 #   box_sum NAME X Y W H              a checksum of a box of a screenshot
 #   wait_until SECONDS COMMAND...     runs COMMAND until it succeeds
 #   start_window_manager              openbox on the display, until the script exits
+#   activate_game_window              the game window ($window) activated, with
+#                                     the keyboard focus
 #   open_version_window               HELP > VERSION from the keyboard on the game
 #                                     window; sets version_window
 #   end_process PID                   ends a background process of the script
@@ -283,6 +285,14 @@ other_window_shown() {
     return 0
   done
   return 1
+}
+
+# Activation is the window manager's word; the keyboard focus follows once the
+# game takes it (WM_TAKE_FOCUS), which a busy machine may delay past the key.
+game_window_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
+activate_game_window() {
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  wait_until "$wait_limit" game_window_has_focus || fail_with_game_log "the game window never got the keyboard focus"
 }
 
 # HELP(&H) > VERSION from the keyboard, on the game window with the keyboard

@@ -37,11 +37,7 @@ check_window() {
 }
 check_window "game window" "$game_window" _NET_WM_WINDOW_TYPE_NORMAL
 
-# Activation is the window manager's word; the keyboard focus follows once the
-# game takes it (WM_TAKE_FOCUS), which a busy machine may delay past the key.
-has_keyboard_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$game_window" ]]; }
-xdotool windowactivate --sync "$game_window" 2>/dev/null
-wait_until "$wait_limit" has_keyboard_focus || fail_with_game_log "the game window never got the keyboard focus"
+activate_game_window
 open_version_window
 shoot version
 check_window "version window" "$version_window" _NET_WM_WINDOW_TYPE_DIALOG

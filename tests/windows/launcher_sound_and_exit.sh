@@ -43,9 +43,7 @@ not_in_task_bar() {
 }
 not_in_task_bar "game window" "$game_window"
 
-has_keyboard_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$game_window" ]]; }
-xdotool windowactivate --sync "$game_window" 2>/dev/null
-wait_until "$wait_limit" has_keyboard_focus || fail_with_game_log "the game window never got the keyboard focus"
+activate_game_window
 
 # START: the tune plays, and the keys' hit sounds with it.
 xdotool key F2
