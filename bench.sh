@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, build-bench/) and prints one table of the
 # game's figures beside their targets. Benchmarks report; they never fail.
-# Takes about ten minutes: two 30 s tick-cadence runs, a 57 s game for the mixing
+# Takes about eleven minutes: two 30 s tick-cadence runs, a 57 s game for the mixing
 # callback, two 30 s footprint runs, and the game on PipeWire and on PulseAudio
-# (bench/sound_servers.sh, about 2.5 min each). A benchmark that fails or cannot
+# (bench/sound_servers.sh, about 6 min). A benchmark that fails or cannot
 # run shows its rows as "not measured", with the reason.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -53,7 +53,7 @@ value() {
 }
 row() { rows+=("| $1 | $2 | ${3:-} | ${4:-} |"); }
 
-echo "running: tick cadence (2 x 30 s), key latency, controller latency (15 s), sound latency, mixing callback (57 s), start-up, footprint (2 x 30 s), tick cost, sound servers (2 x 2.5 min)" >&2
+echo "running: tick cadence (2 x 30 s), key latency, controller latency (15 s), sound latency, mixing callback (57 s), start-up, footprint (2 x 30 s), tick cost, sound servers (6 min)" >&2
 collect "Tick cadence" "$bench/bench_cadence"
 collect "Tick cadence, other cores busy" "$bench/bench_cadence" --busy
 collect "Key latency" "$bench/bench_key_latency"

@@ -8,7 +8,7 @@
 #
 # Usage: bench/sound_servers.sh BUILD_DIR      (a build with -DNOLU_BENCH=ON)
 #
-# Per server, about 2.5 minutes:
+# Per server, about 2.5 minutes (PipeWire 3.5):
 #   - at the title: the game's and the server's CPU over 10 s, once the game
 #     holds no stream and the sink is suspended (or 30 s have passed);
 #   - START, then 30 s of play, one press per bar as it enters the judgement
@@ -17,6 +17,8 @@
 #     the probe's own stream, write to onset: what any client pays there;
 #   - START, then 60 s of A, S, D, F pressed in turn, each every 40 ms, with
 #     every other core busy: dropouts while the tune plays, the game's CPU;
+#   - on PipeWire, its own player (pw-play) plays the tune at the game's
+#     quantum under the same load: the dropouts any client has there;
 #   - after GAME OVER: the game's and the server's CPU over 10 s, as above.
 # Then the same play once with the game on SDL's dummy driver (1 min): what
 # drawing on the X server and the rules cost, which the CPU figures include.
@@ -55,13 +57,11 @@ measure_on() {
   cat "$out/latency.txt"
 
   hammer_with_busy_cores 60
-  # The tune's span in the recording, less its fading end.
-  local from length
-  from=$("$tools/sound_report" "$out/hammer.wav" | sed -n 's/^sound_from_s=//p')
-  length=$("$tools/sound_report" "$tune" | sed -n 's/^length_s=//p')
-  [[ -n $from && -n $length ]] || fail "no tune in the recording of the hammered game"
-  "$tools/sound_report" "$out/hammer.wav" "$from" "$(awk -v f="$from" -v l="$length" 'BEGIN { print f + l - 3 }')" |
-    tee "$out/hammer-report.txt" | sed -n 's/^\(dropouts\|longest_silence_ms\)=/hammer_&/p'
+  tune_dropouts "$out/hammer.wav" hammer
+  if [[ $kind == pipewire ]]; then
+    server_player_with_busy_cores
+    tune_dropouts "$out/pw-play.wav" pw_play
+  fi
 
   idle_cpu over
 }
@@ -108,6 +108,30 @@ hammer_with_busy_cores() {
   echo "game_cpu_hammer=$(cpu_percent $((seconds - 10)) "$game_pid")"
   wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/hammer.err")"
   end_process "$busy_pid"
+}
+
+# The yardstick for dropouts: PipeWire's own player plays the tune at the
+# game's quantum (256 frames) under the same load, recorded to $out/pw-play.wav.
+# What it loses, this machine loses at that quantum whatever the client.
+server_player_with_busy_cores() {
+  "$busy" &
+  local busy_pid=$!
+  on_exit end_process "$busy_pid"
+  record_monitor "$out/pw-play.wav"
+  pw-play --latency=256 "$tune" 2>"$out/pw-play.err" || fail "pw-play failed: $(tail -n 1 "$out/pw-play.err")"
+  stop_recording
+  end_process "$busy_pid"
+}
+
+# Dropouts in the tune's span of recording FILE, less its fading end, as
+# NAME_dropouts and NAME_longest_silence_ms.
+tune_dropouts() {
+  local file=$1 name=$2 from length
+  from=$("$tools/sound_report" "$file" | sed -n 's/^sound_from_s=//p')
+  length=$("$tools/sound_report" "$tune" | sed -n 's/^length_s=//p')
+  [[ -n $from && -n $length ]] || fail "no tune in the recording $file"
+  "$tools/sound_report" "$file" "$from" "$(awk -v f="$from" -v l="$length" 'BEGIN { print f + l - 3 }')" |
+    tee "${file%.wav}-report.txt" | sed -n "s/^\(dropouts\|longest_silence_ms\)=/${name}_&/p"
 }
 
 probe_in_background() {
@@ -198,6 +222,16 @@ print_rows() {
   else
     row "Dropouts while the tune plays (54 s), keys every 40 ms, other core busy" "$(missing)" "0" ""
   fi
+  if [[ $server == PipeWire ]]; then
+    local yardstick_dropouts
+    yardstick_dropouts=$(value pw_play_dropouts)
+    yardstick="Yardstick: dropouts of PipeWire's own player (pw-play), the tune at the game's 256-frame quantum, other core busy"
+    if [[ -n $yardstick_dropouts ]]; then
+      row "$yardstick" "$yardstick_dropouts (longest silence $(value pw_play_longest_silence_ms) ms)" "" ""
+    else
+      row "$yardstick" "$(missing)" "" ""
+    fi
+  fi
   local cpu
   for cpu in "tune:a game with the tune, a hit per bar:1" "hammer:keys every 40 ms, other core busy:2"; do
     IFS=: read -r key what limit <<<"$cpu"
@@ -241,10 +275,10 @@ run() {
 
 for kind in pipewire pulseaudio; do
   case $kind in
-    pipewire) server=PipeWire target=12 ;;
-    pulseaudio) server=PulseAudio target=20 ;;
+    pipewire) server=PipeWire target=12 minutes=3.5 ;;
+    pulseaudio) server=PulseAudio target=20 minutes=2.5 ;;
   esac
-  echo "sound servers: $server (about 2.5 min)" >&2
+  echo "sound servers: $server (about $minutes min)" >&2
   run "$evidence/$kind" measure_on "$kind"
   print_rows "$server" "$evidence/$kind/values.txt" "$why" "$target"
 done
