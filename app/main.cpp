@@ -1,6 +1,7 @@
 // Nolu: builds the game's parts, wires them together and opens the game window.
 
 #include "display_check.h"
+#include "font_preload.h"
 #include "fonts.h"
 #include "player_game.h"
 
@@ -14,6 +15,7 @@ int main(int, char* argv[])
         std::fprintf(stderr, "nolu: cannot open the game window: %s\n", why.c_str());
         return 1;
     }
+    FontPreload fontPreload;
     // The menus stay in the window: a desktop with a global menu bar would
     // otherwise take them out of it, and the window's fixed layout with them.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -27,6 +29,7 @@ int main(int, char* argv[])
     fonts::installSubstitutes();
 
     PlayerGame player;
+    fontPreload.wait();
     player.parts.window.show();
     return app.exec();
 }
