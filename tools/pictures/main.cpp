@@ -58,8 +58,11 @@ int main(int argc, char* argv[])
         {"cursor.png", gloveCursor},
     };
     bool ok = true;
+    // Stored, not deflated: the game window decodes these as it starts, and
+    // inflating them took a tenth of its start-up. The package compresses them.
+    constexpr int kStored = 100;
     for (const Picture& picture : pngs)
-        ok = write(picture.draw(), out.filePath(picture.fileName), "png") && ok;
+        ok = write(picture.draw(), out.filePath(picture.fileName), "png", kStored) && ok;
     // Desktops pick the icon size that fits their menus and panels; the 32 px one is icon.png.
     for (const int size : {16, 22, 24, 48, 64, 128, 256})
         ok = write(desktopIcon(size), out.filePath(QStringLiteral("icon_%1.png").arg(size)), "png") && ok;
