@@ -1,6 +1,6 @@
 // Start-up: from the spawn of the process to its window's first expose, for
-// the game (built as app/main.cpp builds it) and for an empty main window,
-// alternating so both see the same machine.
+// the game (built as app/main.cpp builds it), for an empty main window and
+// for one with a menu and a line of text, in turn so all see the same machine.
 #include "child_process.h"
 #include "report.h"
 #include "statistics.h"
@@ -30,15 +30,19 @@ int main()
     useHeadlessDefaults();
     startupMs("subject_game"); // warms the disk cache for both
     startupMs("subject_empty");
+    startupMs("subject_text");
     std::vector<double> game;
     std::vector<double> empty;
+    std::vector<double> text;
     for (int run = 0; run < kRuns; ++run) {
         if (const double ms = startupMs("subject_game"); ms >= 0)
             game.push_back(ms);
         if (const double ms = startupMs("subject_empty"); ms >= 0)
             empty.push_back(ms);
+        if (const double ms = startupMs("subject_text"); ms >= 0)
+            text.push_back(ms);
     }
-    if (game.empty() || empty.empty()) {
+    if (game.empty() || empty.empty() || text.empty()) {
         reportRow("Start-up", "not measured: a measured program failed to start");
         return 0;
     }
@@ -50,5 +54,9 @@ int main()
     reportRow("Start-up to first expose, empty QMainWindow" + runs, fixed(emptyStart.median, 1) + " ms");
     reportRow("Start-up ratio game / empty", fixed(ratio, 2) + "x", "<= " + fixed(kTargetRatio, 1) + "x",
               verdict(ratio <= kTargetRatio));
+    const Summary textStart = summarize(text);
+    reportRow("Yardstick: start-up to first expose, QMainWindow with a menu and a line of text" + runs,
+              fixed(textStart.median, 1) + " ms (" + fixed(textStart.median / emptyStart.median, 2) +
+                  "x the empty one)");
     return 0;
 }
