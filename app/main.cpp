@@ -4,6 +4,7 @@
 #include "font_preload.h"
 #include "fonts.h"
 #include "player_game.h"
+#include "window_system_setup.h"
 
 #include <QApplication>
 
@@ -16,9 +17,7 @@ int main(int, char* argv[])
         return 1;
     }
     FontPreload fontPreload;
-    // The menus stay in the window: a desktop with a global menu bar would
-    // otherwise take them out of it, and the window's fixed layout with them.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    setUpWindowSystem();
     // The game reads no command line, and Qt would take options of its own
     // from it (-reverse mirrors the window, -style restyles it): Qt is given
     // the program's name alone. The platform is still chosen through the

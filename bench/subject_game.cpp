@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "player_game.h"
 #include "subject.h"
+#include "window_system_setup.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     FontPreload fontPreload;
+    setUpWindowSystem();
     QApplication app(argc, argv);
     fonts::installSubstitutes();
     PlayerGame player;
