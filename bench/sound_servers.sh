@@ -187,6 +187,18 @@ print_rows() {
   row() { echo "| $1, $server | $2 | $3 | $4 |"; }
   missing() { echo "not measured: ${why:-the measurement printed no figure}"; }
   at_most() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "met" : "MISSED" }'; }
+  # dropouts_row LABEL NAME TARGET: NAME_dropouts and its longest silence,
+  # against TARGET if there is one.
+  dropouts_row() {
+    local count verdict=
+    count=$(value "$2_dropouts")
+    if [[ -z $count ]]; then
+      row "$1" "$(missing)" "$3" ""
+      return
+    fi
+    [[ -z $3 ]] || verdict=$(at_most "$count" "$3")
+    row "$1" "$count (longest silence $(value "$2_longest_silence_ms") ms)" "$3" "$verdict"
+  }
 
   local median p90
   median=$(value key_to_sound_median_ms)
@@ -214,23 +226,10 @@ print_rows() {
   else
     row "$yardstick" "$(missing)" "" ""
   fi
-  local dropouts
-  dropouts=$(value hammer_dropouts)
-  if [[ -n $dropouts ]]; then
-    row "Dropouts while the tune plays (54 s), keys every 40 ms, other core busy" \
-      "$dropouts (longest silence $(value hammer_longest_silence_ms) ms)" "0" "$(at_most "$dropouts" 0)"
-  else
-    row "Dropouts while the tune plays (54 s), keys every 40 ms, other core busy" "$(missing)" "0" ""
-  fi
+  dropouts_row "Dropouts while the tune plays (54 s), keys every 40 ms, other core busy" hammer 0
   if [[ $server == PipeWire ]]; then
-    local yardstick_dropouts
-    yardstick_dropouts=$(value pw_play_dropouts)
-    yardstick="Yardstick: dropouts of PipeWire's own player (pw-play), the tune at the game's 256-frame quantum, other core busy"
-    if [[ -n $yardstick_dropouts ]]; then
-      row "$yardstick" "$yardstick_dropouts (longest silence $(value pw_play_longest_silence_ms) ms)" "" ""
-    else
-      row "$yardstick" "$(missing)" "" ""
-    fi
+    dropouts_row "Yardstick: dropouts of PipeWire's own player (pw-play), the tune at the game's 256-frame quantum, other core busy" \
+      pw_play ""
   fi
   local cpu
   for cpu in "tune:a game with the tune, a hit per bar:1" "hammer:keys every 40 ms, other core busy:2"; do
