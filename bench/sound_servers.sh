@@ -37,6 +37,7 @@ layout_tool=$build/bench/window_layout_for_shell
 busy=$build/bench/bench_busy_cores
 sounds=assets/sounds
 tune=$build/assets/sounds/play1.wav
+tune_length=$("$tools/sound_report" "$tune" | sed -n 's/^length_s=//p')
 evidence=$build/sound_servers
 
 # One server's measurements, as key=value lines on standard output; the
@@ -56,10 +57,10 @@ measure_on() {
   wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/latency.err")"
   cat "$out/latency.txt"
 
-  hammer_with_busy_cores 60
+  with_busy_cores hammer 60
   tune_dropouts "$out/hammer.wav" hammer
   if [[ $kind == pipewire ]]; then
-    server_player_with_busy_cores
+    with_busy_cores server_player
     tune_dropouts "$out/pw-play.wav" pw_play
   fi
 
@@ -78,7 +79,7 @@ measure_without_sound() {
   sleep 4
   echo "game_cpu_tune=$(cpu_percent 20 "$game_pid")"
   wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/latency.err")"
-  hammer_with_busy_cores 25
+  with_busy_cores hammer 25
 }
 
 # A virtual display and the sound server KIND, for a game to start.
@@ -95,42 +96,43 @@ start_desktop() {
   unset QT_QPA_PLATFORM SDL_AUDIODRIVER
 }
 
-# START, then A, S, D, F pressed in turn, each every 40 ms, for SECONDS with
-# every other core busy, recorded to $out/hammer.wav; the game's CPU from the
-# 5th second to 5 s before the end.
-hammer_with_busy_cores() {
-  local seconds=$1
+# Runs COMMAND... with every other core kept busy.
+with_busy_cores() {
   "$busy" &
   local busy_pid=$!
   on_exit end_process "$busy_pid"
+  "$@"
+  end_process "$busy_pid"
+}
+
+# START, then A, S, D, F pressed in turn, each every 40 ms, for SECONDS,
+# recorded to $out/hammer.wav; the game's CPU from the 5th second to 5 s
+# before the end.
+hammer() {
+  local seconds=$1
   probe_in_background hammer --start --hammer 40 --seconds "$seconds" --record "$out/hammer.wav"
   sleep 5
   echo "game_cpu_hammer=$(cpu_percent $((seconds - 10)) "$game_pid")"
   wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/hammer.err")"
-  end_process "$busy_pid"
 }
 
 # The yardstick for dropouts: PipeWire's own player plays the tune at the
-# game's quantum (256 frames) under the same load, recorded to $out/pw-play.wav.
-# What it loses, this machine loses at that quantum whatever the client.
-server_player_with_busy_cores() {
-  "$busy" &
-  local busy_pid=$!
-  on_exit end_process "$busy_pid"
+# game's quantum (256 frames), recorded to $out/pw-play.wav. What it loses
+# under the game's load, this machine loses at that quantum whatever the client.
+server_player() {
   record_monitor "$out/pw-play.wav"
   pw-play --latency=256 "$tune" 2>"$out/pw-play.err" || fail "pw-play failed: $(tail -n 1 "$out/pw-play.err")"
   stop_recording
-  end_process "$busy_pid"
 }
 
 # Dropouts in the tune's span of recording FILE, less its fading end, as
 # NAME_dropouts and NAME_longest_silence_ms.
 tune_dropouts() {
-  local file=$1 name=$2 from length
+  local file=$1 name=$2 from
   from=$("$tools/sound_report" "$file" | sed -n 's/^sound_from_s=//p')
-  length=$("$tools/sound_report" "$tune" | sed -n 's/^length_s=//p')
-  [[ -n $from && -n $length ]] || fail "no tune in the recording $file"
-  "$tools/sound_report" "$file" "$from" "$(awk -v f="$from" -v l="$length" 'BEGIN { print f + l - 3 }')" |
+  [[ -n $tune_length ]] || fail "the tune's length could not be read from $tune"
+  [[ -n $from ]] || fail "no tune in the recording $file"
+  "$tools/sound_report" "$file" "$from" "$(awk -v f="$from" -v l="$tune_length" 'BEGIN { print f + l - 3 }')" |
     tee "${file%.wav}-report.txt" | sed -n "s/^\(dropouts\|longest_silence_ms\)=/${name}_&/p"
 }
 
@@ -285,11 +287,11 @@ done
 echo "sound servers: the same play without sound (1 min)" >&2
 run "$evidence/no-sound" measure_without_sound
 values=$evidence/no-sound/values.txt
-tune=$(sed -n 's/^game_cpu_tune=//p' "$values")
-hammer=$(sed -n 's/^game_cpu_hammer=//p' "$values")
+cpu_tune=$(sed -n 's/^game_cpu_tune=//p' "$values")
+cpu_hammer=$(sed -n 's/^game_cpu_hammer=//p' "$values")
 without="Game CPU without sound (SDL's dummy driver), same play under Xvfb: a hit per bar / keys every 40 ms"
-if [[ -n $tune && -n $hammer ]]; then
-  echo "| $without | $tune / $hammer % | | |"
+if [[ -n $cpu_tune && -n $cpu_hammer ]]; then
+  echo "| $without | $cpu_tune / $cpu_hammer % | | |"
 else
   echo "| $without | not measured: ${why:-the measurement printed no figure} | | |"
 fi

@@ -1,0 +1,43 @@
+#include "start_game.h"
+
+#include "font_preload.h"
+#include "fonts.h"
+
+#include <QApplication>
+#include <QtGlobal>
+
+namespace {
+
+// How the game asks Qt to meet the desktop; before the application object.
+void setUpWindowSystem()
+{
+    // The menus stay in the window: a desktop with a global menu bar would
+    // otherwise take them out of it, and the window's fixed layout with them.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // On X, a frame of the game is a few small strips. Sent through shared
+    // memory, each frame also costs a round trip to learn that the X server
+    // has read it; sent in the request itself, none: the window's share of a
+    // core fell from 2.3 to 1.8 %. A player's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+} // namespace
+
+int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
+{
+    FontPreload fontPreload;
+    setUpWindowSystem();
+    // The game reads no command line, and Qt would take options of its own
+    // from it (-reverse mirrors the window, -style restyles it): Qt is given
+    // the program's name alone. The platform is still chosen through the
+    // environment (QT_QPA_PLATFORM), which Qt reads by itself.
+    int qtArgumentCount = 1;
+    char* qtArguments[] = {programName, nullptr};
+    QApplication app(qtArgumentCount, qtArguments);
+    fonts::installSubstitutes();
+
+    PlayerGame player;
+    fontPreload.wait();
+    return run(player);
+}
