@@ -1,7 +1,6 @@
 #include "start_game.h"
 
 #include "font_preload.h"
-#include "fonts.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -35,7 +34,6 @@ int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
     int qtArgumentCount = 1;
     char* qtArguments[] = {programName, nullptr};
     QApplication app(qtArgumentCount, qtArguments);
-    fonts::installSubstitutes();
 
     PlayerGame player;
     fontPreload.wait();

@@ -1,12 +1,10 @@
 #include "offscreen_application.h"
 
 #include "child_process.h"
-#include "fonts.h"
 
 std::unique_ptr<QApplication> offscreenApplication(int& argc, char** argv)
 {
     useHeadlessDefaults();
     auto app = std::make_unique<QApplication>(argc, argv);
-    fonts::installSubstitutes();
     return app;
 }

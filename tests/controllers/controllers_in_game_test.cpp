@@ -1,5 +1,4 @@
 #include "control_names.h"
-#include "fonts.h"
 #include "recorded_game.h"
 #include "virtual_controller.h"
 
@@ -120,7 +119,6 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    fonts::installSubstitutes();
     ControllersInGameTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -3,7 +3,6 @@
 // of Timer1 in between. Whatever it does, the window must keep showing what
 // the rules hold, and END must never be reached by accident.
 #include "control_names.h"
-#include "fonts.h"
 #include "recorded_game.h"
 #include "twips.h"
 
@@ -212,7 +211,6 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    fonts::installSubstitutes();
     WindowMonkeyTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -185,26 +185,27 @@ private slots:
         QCOMPARE(bar->actions()[1]->menu()->objectName(), controlNames::helpMenu);
     }
 
-    // The faces the windows ask for are stood in for by installed ones that
-    // hold every glyph of the game's texts, Japanese included.
+    // The faces the windows' texts are set in are installed, and each holds
+    // every glyph of its texts by itself, Japanese included.
     void everyTextHasItsGlyphs()
     {
         const QString gameTexts = QStringLiteral("POINTSMISS0123456789ASDF NoluGAMEOVER(C)");
         const QString japaneseTexts = QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報ｼｽﾃﾑ(&S)...現時点ではを使用できません開発ﾁｰﾑ");
         const struct {
             QString face;
-            QString standIn;
             QString texts;
         } uses[] = {
-            {fonts::reisho, QStringLiteral("AoyagiKouzanFontT"), gameTexts},
-            {fonts::reishoProportional, QStringLiteral("AoyagiKouzanFontT"), gameTexts},
-            {fonts::gothicProportional, QStringLiteral("IPAPGothic"), gameTexts + japaneseTexts},
+            {fonts::reisho, gameTexts},
+            {fonts::reishoProportional, gameTexts},
+            {fonts::gothicProportional, gameTexts + japaneseTexts},
         };
         for (const auto& use : uses) {
-            QCOMPARE(QFontInfo(QFont(use.face, 14)).family(), use.standIn);
-            const QFontMetrics metrics(QFont(use.standIn, 14));
+            QFont font(use.face, 14);
+            font.setStyleStrategy(QFont::NoFontMerging); // no glyph borrowed from another face
+            QCOMPARE(QFontInfo(font).family(), use.face);
+            const QFontMetrics metrics(font);
             for (QChar c : use.texts)
-                QVERIFY2(metrics.inFont(c), qPrintable(use.standIn + QStringLiteral(" lacks ") + c));
+                QVERIFY2(metrics.inFont(c), qPrintable(use.face + QStringLiteral(" lacks ") + c));
         }
     }
 
@@ -477,7 +478,6 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    fonts::installSubstitutes();
     GameWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
