@@ -19,7 +19,8 @@
 #     every other core busy: dropouts while the tune plays, the game's CPU;
 #   - on PipeWire, its own player (pw-play) plays the tune at the game's
 #     quantum under the same load: the dropouts any client has there;
-#   - after GAME OVER: the game's and the server's CPU over 10 s, as above.
+#   - after GAME OVER: the game's and the server's CPU over 10 s, as above;
+#     then START once more, the sink suspended, to the tune's onset.
 # Then the same play once with the game on SDL's dummy driver (1 min): what
 # drawing on the X server and the rules cost, which the CPU figures include.
 #
@@ -65,6 +66,10 @@ measure_on() {
   fi
 
   idle_cpu over
+  # START once more, the sink suspended as a player's is after a while at game over.
+  probe_in_background start_suspended --start --seconds 2
+  wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/start_suspended.err")"
+  sed -n 's/^start_to_sound_ms=/start_suspended_to_sound_ms=/p' "$out/start_suspended.txt"
 }
 
 # The same play with the game on SDL's dummy driver: what drawing on the X
@@ -211,14 +216,16 @@ print_rows() {
   else
     row "Key press (XTEST) to the hit's onset in the monitor, median / p90" "$(missing)" "<= $target ms median" ""
   fi
-  local start first
+  local start suspended first label
   start=$(value start_to_sound_ms)
+  suspended=$(value start_suspended_to_sound_ms)
   first=$(value first_hit_ms)
-  if [[ -n $start && -n $first ]]; then
-    row "START after idling to the tune's onset / first hit of the game" "$start / $first ms" "<= $target ms" \
-      "$(at_most "$(awk -v a="$start" -v b="$first" 'BEGIN { print (a > b) ? a : b }')" "$target")"
+  label="START after idling to the tune's onset, sink awake / sink suspended; first hit of the game"
+  if [[ -n $start && -n $suspended && -n $first ]]; then
+    row "$label" "$start / $suspended ms; $first ms" "<= $target ms" \
+      "$(at_most "$(printf '%s\n' "$start" "$suspended" "$first" | sort -g | tail -n 1)" "$target")"
   else
-    row "START after idling to the tune's onset / first hit of the game" "$(missing)" "<= $target ms" ""
+    row "$label" "$(missing)" "<= $target ms" ""
   fi
   local click yardstick
   click=$(value click_to_sound_median_ms)
