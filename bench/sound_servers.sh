@@ -20,7 +20,7 @@
 #   - on PipeWire, its own player (pw-play) plays the tune at the game's
 #     quantum under the same load: the dropouts any client has there;
 #   - after GAME OVER: the game's and the server's CPU over 10 s, as above;
-#     then START once more, the sink suspended, to the tune's onset.
+#     then START once more after idling, to the tune's onset, as above.
 # Then the same play once with the game on SDL's dummy driver (1 min): what
 # drawing on the X server and the rules cost, which the CPU figures include.
 #
@@ -66,10 +66,11 @@ measure_on() {
   fi
 
   idle_cpu over
-  # START once more, the sink suspended as a player's is after a while at game over.
-  probe_in_background start_suspended --start --seconds 2
-  wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/start_suspended.err")"
-  sed -n 's/^start_to_sound_ms=/start_suspended_to_sound_ms=/p' "$out/start_suspended.txt"
+  # START once more after idling, as the first time: a second sample of a
+  # figure that moves with how soon the server links a new stream.
+  probe_in_background start_again --calibrate --start --seconds 2
+  wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/start_again.err")"
+  sed -n 's/^start_to_sound_ms=/start_again_to_sound_ms=/p' "$out/start_again.txt"
 }
 
 # The same play with the game on SDL's dummy driver: what drawing on the X
@@ -216,14 +217,14 @@ print_rows() {
   else
     row "Key press (XTEST) to the hit's onset in the monitor, median / p90" "$(missing)" "<= $target ms median" ""
   fi
-  local start suspended first label
+  local start again first label
   start=$(value start_to_sound_ms)
-  suspended=$(value start_suspended_to_sound_ms)
+  again=$(value start_again_to_sound_ms)
   first=$(value first_hit_ms)
-  label="START after idling to the tune's onset, sink awake / sink suspended; first hit of the game"
-  if [[ -n $start && -n $suspended && -n $first ]]; then
-    row "$label" "$start / $suspended ms; $first ms" "<= $target ms" \
-      "$(at_most "$(printf '%s\n' "$start" "$suspended" "$first" | sort -g | tail -n 1)" "$target")"
+  label="START after idling to the tune's onset, first / second time; first hit of the game"
+  if [[ -n $start && -n $again && -n $first ]]; then
+    row "$label" "$start / $again ms; $first ms" "<= $target ms" \
+      "$(at_most "$(printf '%s\n' "$start" "$again" "$first" | sort -g | tail -n 1)" "$target")"
   else
     row "$label" "$(missing)" "<= $target ms" ""
   fi
