@@ -46,20 +46,27 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    // The game window reads these as it starts. They are opaque, so they are
+    // raw pixels (PPM), which Qt reads a row at a time: as PNGs, their row
+    // filters took a fifth of the window's start-up work. The package
+    // compresses them.
+    const Picture rawPixels[] = {
+        {"background.ppm", gameBackground},
+        {"button_red.ppm", redButton},
+        {"button_yellow.ppm", yellowButton},
+        {"button_green.ppm", greenButton},
+        {"fresh_bar.ppm", freshBar},
+        {"hit.ppm", hitBadge},
+        {"miss.ppm", missBadge},
+    };
+    // With a transparent part, or also shown outside the game: PNGs, stored, not deflated.
     const Picture pngs[] = {
-        {"background.png", gameBackground},
-        {"button_red.png", redButton},
-        {"button_yellow.png", yellowButton},
-        {"button_green.png", greenButton},
-        {"fresh_bar.png", freshBar},
-        {"hit.png", hitBadge},
-        {"miss.png", missBadge},
         {"icon.png", programIcon},
         {"cursor.png", gloveCursor},
     };
     bool ok = true;
-    // Stored, not deflated: the game window decodes these as it starts, and
-    // inflating them took a tenth of its start-up. The package compresses them.
+    for (const Picture& picture : rawPixels)
+        ok = write(picture.draw(), out.filePath(picture.fileName), "ppm") && ok;
     constexpr int kStored = 100;
     for (const Picture& picture : pngs)
         ok = write(picture.draw(), out.filePath(picture.fileName), "png", kStored) && ok;
