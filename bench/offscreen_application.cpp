@@ -5,6 +5,5 @@
 std::unique_ptr<QApplication> offscreenApplication(int& argc, char** argv)
 {
     useHeadlessDefaults();
-    auto app = std::make_unique<QApplication>(argc, argv);
-    return app;
+    return std::make_unique<QApplication>(argc, argv);
 }
