@@ -48,10 +48,13 @@ PlayField::PlayField(QWidget* parent)
     setPalette(palette);
 
     // The inner area clips its children, so a bar above the field shows only its lower part.
+    // It paints the field's ground itself: being opaque, it spares the frame
+    // around it a repaint each time a bar moves.
     auto* area = new QWidget(this);
     constexpr int frame = layout::playFieldFramePixels;
     area->setGeometry(frame, frame, layout::fieldInnerArea.width, layout::fieldInnerArea.height);
     area->setAttribute(Qt::WA_TransparentForMouseEvents);
+    area->setAutoFillBackground(true);
 
     // Made from the bottommost to the topmost: each covers those made before it.
     lines_[0] = makeLine(0, Qt::red, area);
