@@ -1,5 +1,6 @@
 #include "play_field.h"
 
+#include "bar_picture.h"
 #include "control_names.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -80,11 +81,11 @@ PlayField::PlayField(QWidget* parent)
     shownLooks_.fill(Look::FreshBar);
 }
 
-QLabel* PlayField::makeBar(int index, QWidget* area)
+BarPicture* PlayField::makeBar(int index, QWidget* area)
 {
-    auto* bar = new QLabel(area);
+    auto* bar = new BarPicture(area);
     bar->setObjectName(QString::fromStdString(controlNames::bar(index)));
-    bar->setPixmap(freshBar_);
+    bar->setPicture(freshBar_);
     bar->hide();
     return bar;
 }
@@ -119,9 +120,9 @@ void PlayField::display(const GameState& state)
 {
     for (size_t i = 0; i < bars_.size(); ++i) {
         const Bar& bar = state.bars[i];
-        QLabel* image = bars_[i];
+        BarPicture* image = bars_[i];
         if (shownLooks_[i] != bar.look) {
-            image->setPixmap(pictureOf(bar.look));
+            image->setPicture(pictureOf(bar.look));
             shownLooks_[i] = bar.look;
         }
         // Every look is seen at its natural size with its corner at (left, top).

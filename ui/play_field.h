@@ -7,6 +7,7 @@
 
 #include <array>
 
+class BarPicture;
 class QLabel;
 
 // The play field: a sunken frame whose inner area clips the falling bars, the
@@ -19,14 +20,14 @@ public:
     void display(const GameState& state);
 
 private:
-    QLabel* makeBar(int index, QWidget* area);
+    BarPicture* makeBar(int index, QWidget* area);
     QWidget* makeLine(int index, QColor colour, QWidget* area);
     const QPixmap& pictureOf(Look look) const;
 
     QPixmap freshBar_;
     QPixmap hitBadge_;
     QPixmap missBadge_;
-    std::array<QLabel*, 5> bars_{};
+    std::array<BarPicture*, 5> bars_{};
     std::array<Look, 5> shownLooks_{};
     std::array<QWidget*, 5> lines_{};
     QLabel* gameOver_ = nullptr;
