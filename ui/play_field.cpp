@@ -2,6 +2,7 @@
 
 #include "bar_picture.h"
 #include "control_names.h"
+#include "field_line.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "text_label.h"
@@ -92,13 +93,9 @@ BarPicture* PlayField::makeBar(int index, QWidget* area)
 
 QWidget* PlayField::makeLine(int index, QColor colour, QWidget* area)
 {
-    auto* line = new QWidget(area);
+    auto* line = new FieldLine(colour, area);
     line->setObjectName(QString::fromStdString(controlNames::line(index)));
     line->setGeometry(toQRect(layout::lines[index].inPixels()));
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
     line->hide();
     return line;
 }
