@@ -2,20 +2,22 @@
 
 #include <QPainter>
 
-BarPicture::BarPicture(QWidget* parent)
+BarPicture::BarPicture(const QPixmap& picture, QWidget* parent)
     : QWidget(parent)
+    , picture_(&picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BarPicture::setPicture(const QPixmap& picture)
 {
+    if (picture_ == &picture)
+        return;
     picture_ = &picture;
     update();
 }
 
 void BarPicture::paintEvent(QPaintEvent*)
 {
-    if (picture_)
-        QPainter(this).drawPixmap(0, 0, *picture_);
+    QPainter(this).drawPixmap(0, 0, *picture_);
 }

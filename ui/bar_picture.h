@@ -8,14 +8,15 @@
 // drawing, and nothing behind it is painted first.
 class BarPicture : public QWidget {
 public:
-    explicit BarPicture(QWidget* parent);
+    // `picture`, and each one shown after it, must outlive the bar.
+    BarPicture(const QPixmap& picture, QWidget* parent);
 
-    // Shows `picture` from now on; it must outlive the bar.
+    // Shows `picture` from now on; showing the one already shown does nothing.
     void setPicture(const QPixmap& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QPixmap* picture_ = nullptr;
+    const QPixmap* picture_;
 };

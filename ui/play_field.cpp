@@ -79,14 +79,12 @@ PlayField::PlayField(QWidget* parent)
     bars_[3] = makeBar(3, area);
 
     gameOver_->hide();
-    shownLooks_.fill(Look::FreshBar);
 }
 
 BarPicture* PlayField::makeBar(int index, QWidget* area)
 {
-    auto* bar = new BarPicture(area);
+    auto* bar = new BarPicture(freshBar_, area);
     bar->setObjectName(QString::fromStdString(controlNames::bar(index)));
-    bar->setPicture(freshBar_);
     bar->hide();
     return bar;
 }
@@ -118,12 +116,10 @@ void PlayField::display(const GameState& state)
     for (size_t i = 0; i < bars_.size(); ++i) {
         const Bar& bar = state.bars[i];
         BarPicture* image = bars_[i];
-        if (shownLooks_[i] != bar.look) {
-            image->setPicture(pictureOf(bar.look));
-            shownLooks_[i] = bar.look;
-        }
+        const QPixmap& picture = pictureOf(bar.look);
+        image->setPicture(picture);
         // Every look is seen at its natural size with its corner at (left, top).
-        const QSize natural = pictureOf(bar.look).deviceIndependentSize().toSize();
+        const QSize natural = picture.deviceIndependentSize().toSize();
         image->setGeometry(QRect(QPoint(layout::pixels(bar.left), layout::pixels(bar.top)), natural));
         image->setVisible(bar.visible);
     }

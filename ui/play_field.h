@@ -28,7 +28,6 @@ private:
     QPixmap hitBadge_;
     QPixmap missBadge_;
     std::array<BarPicture*, 5> bars_{};
-    std::array<Look, 5> shownLooks_{};
     std::array<QWidget*, 5> lines_{};
     QLabel* gameOver_ = nullptr;
     QLabel* title_ = nullptr;
