@@ -43,15 +43,15 @@ PlayField::PlayField(QWidget* parent)
     setLineWidth(layout::playFieldFramePixels);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
-    // The field is painted in the colour scheme's menu-text colour.
-    setAutoFillBackground(true);
+    // The field is painted in the colour scheme's menu-text colour, by its
+    // inner area: the frame covers the rest.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
     setPalette(palette);
 
     // The inner area clips its children, so a bar above the field shows only its lower part.
-    // It paints the field's ground itself: being opaque, it spares the frame
-    // around it a repaint each time a bar moves.
+    // It paints the field's ground: being opaque, it spares the frame around
+    // it a repaint each time a bar moves.
     auto* area = new QWidget(this);
     constexpr int frame = layout::playFieldFramePixels;
     area->setGeometry(frame, frame, layout::fieldInnerArea.width, layout::fieldInnerArea.height);
