@@ -1,7 +1,7 @@
 // The mixing callback over a whole game: the tune from START to its end while
 // a fast player hammers the four lanes, with the machine's other cores busy.
-// Times every callback from its first step (the music hook) to its last (the
-// post-mix hook) against the period it must fit in.
+// Times every mix from a stream's asking to the mix handed back, against the
+// period it must fit in.
 #include "cpu_hog.h"
 #include "mix_probe.h"
 #include "report.h"
@@ -30,11 +30,7 @@ int main()
         return 0;
     }
     BackgroundGameSound& sound = *opened;
-    MixProbe probe(60 * 44100 / 64); // room for a minute of the shortest buffers
-    if (probe.rate() == 0) {
-        reportRow("Mixing callback", "not measured: no audio device");
-        return 0;
-    }
+    MixProbe probe(60 * 48000 / 64); // room for a minute of the shortest buffers
     {
         CpuHog hog;
         sound.startMusic();

@@ -1,18 +1,25 @@
 #include "mix_probe.h"
 
 #include "engine_loader.h"
+#include "mix_format.h"
 
-#include <SDL_mixer.h>
-
-#include <cstring>
 #include <iostream>
+
+namespace {
+
+// The mixer that plays is the engine's, not a copy linked in here.
+void watchTheEnginesMixes(Mixer::Watch* watch)
+{
+    if (const EngineEntries* engine = openEngine(std::cerr, "no sound"))
+        engine->watchEveryMix(watch);
+}
+
+} // namespace
 
 MixProbe::MixProbe(std::size_t capacity)
     : durations_(capacity)
 {
-    Mix_QuerySpec(&rate_, nullptr, nullptr);
-    Mix_HookMusic(&MixProbe::onStart, this);
-    Mix_SetPostMix(&MixProbe::onEnd, this);
+    watchTheEnginesMixes(this);
 }
 
 MixProbe::~MixProbe()
@@ -22,48 +29,43 @@ MixProbe::~MixProbe()
 
 void MixProbe::unhook()
 {
-    // Each takes the audio lock: no callback runs after these.
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HookMusic(nullptr, nullptr);
+    watchTheEnginesMixes(nullptr); // no mix reaches this after that
 }
 
 double MixProbe::periodMs() const
 {
     std::lock_guard lock(mutex_);
-    return rate_ > 0 ? 1000.0 * bufferFrames_ / rate_ : 0;
+    return 1000.0 * bufferFrames_ / mixFormat::kRate;
 }
 
-void MixProbe::onStart(void* self, std::uint8_t*, int)
+void MixProbe::mixing()
 {
-    static_cast<MixProbe*>(self)->started_ = Clock::now();
+    started_ = Clock::now();
 }
 
-void MixProbe::onEnd(void* self, std::uint8_t* stream, int bytes)
+void MixProbe::mixed(const Mixer::Sample* samples, int frames)
 {
-    auto& probe = *static_cast<MixProbe*>(self);
     const auto now = Clock::now();
-    if (probe.timed_ < probe.durations_.size())
-        probe.durations_[probe.timed_++] = std::chrono::duration<float, std::milli>(now - probe.started_).count();
+    if (timed_ < durations_.size())
+        durations_[timed_++] = std::chrono::duration<float, std::milli>(now - started_).count();
 
-    const int frames = bytes / 4;
     int first = -1;
     for (int sample = 0; sample < 2 * frames && first < 0; ++sample) {
-        std::int16_t value;
-        std::memcpy(&value, stream + 2 * sample, sizeof value);
-        if (value != 0)
+        if (samples[sample] != 0)
             first = sample / 2;
     }
     {
-        std::lock_guard lock(probe.mutex_);
-        probe.bufferFrames_ = frames;
-        probe.silent_ = first < 0;
-        if (first >= 0 && !probe.heardAt_) {
+        std::lock_guard lock(mutex_);
+        bufferFrames_ = frames;
+        silent_ = first < 0;
+        if (first >= 0 && !heardAt_) {
             // Mixed by now, `first` frames into the buffer.
-            probe.heardAt_ = now +
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(first) / probe.rate_));
+            heardAt_ = now +
+                std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(double(first) / mixFormat::kRate));
         }
     }
-    probe.changed_.notify_all();
+    changed_.notify_all();
 }
 
 bool MixProbe::armAfterSilence(std::chrono::seconds limit)
@@ -94,6 +96,6 @@ std::unique_ptr<BackgroundGameSound> openPlayersSound()
     sound->startMusic();
     if (!sound->waitUntilOpen(std::chrono::seconds(10)))
         return nullptr;
-    Mix_HaltChannel(-1);
+    sound->stopMusic();
     return sound;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "background_game_sound.h"
+#include "mixer.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -10,22 +11,19 @@
 #include <optional>
 #include <vector>
 
-// Watches SDL_mixer's mixing callback from the inside: the music hook runs
-// first in every callback (the game plays its music on a channel, so the hook
-// is free) and the post-mix hook last. Keeps when each callback began, how
-// long it took, and when the first sound after arm() was mixed. Touches no
-// Mix_* function on the audio thread.
-class MixProbe {
+// Watches the game's mixer from the inside, through the sound engine: when
+// each mix began, how long it took, and when the first sound after
+// armAfterSilence() was mixed.
+class MixProbe final : public Mixer::Watch {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Installs the hooks on the open mixer; `capacity` callbacks are timed.
+    // Watches every mix from now on; `capacity` mixes are timed.
     explicit MixProbe(std::size_t capacity = 0);
-    ~MixProbe();
+    ~MixProbe() override;
     MixProbe(const MixProbe&) = delete;
     MixProbe& operator=(const MixProbe&) = delete;
 
-    int rate() const { return rate_; }
     double periodMs() const;
 
     // Forgets the last sound heard, once a whole buffer has been silent.
@@ -33,17 +31,16 @@ public:
     // When the first non-silent sample after arming left the mixer.
     std::optional<Clock::time_point> waitHeard(std::chrono::seconds limit);
 
-    // Takes the hooks away and gives the milliseconds each timed callback took, in order.
+    // Stops watching and gives the milliseconds each timed mix took, in order.
     std::vector<double> finish();
 
 private:
-    static void onStart(void* self, std::uint8_t* stream, int bytes);
-    static void onEnd(void* self, std::uint8_t* stream, int bytes);
+    void mixing() override;
+    void mixed(const Mixer::Sample* samples, int frames) override;
     void unhook();
 
-    int rate_ = 0;
     Clock::time_point started_;
-    std::vector<float> durations_; // written by the audio thread only, read after the hooks are gone
+    std::vector<float> durations_; // written by the stream's thread only, read once the watch is gone
     std::size_t timed_ = 0;
 
     mutable std::mutex mutex_;
@@ -54,6 +51,6 @@ private:
 };
 
 // The game's sound as the player gets it, the engine module loaded on the
-// sound thread, with a stream that a START opened and the tune halted at
+// sound thread, with a stream that a START opened and the tune stopped at
 // once; null if no stream opens.
 std::unique_ptr<BackgroundGameSound> openPlayersSound();

@@ -4,12 +4,12 @@
 // stream: how long startMusic() keeps the caller, and how soon the tune's
 // first note is mixed after it. SDL's dummy driver mixes in real time like a device; a real
 // device adds its own output latency, not measured here.
+#include "mix_format.h"
 #include "mix_probe.h"
 #include "report.h"
 #include "statistics.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cstdio>
@@ -32,9 +32,11 @@ double msBetween(Clock::time_point from, Clock::time_point to)
 }
 
 // Calls `act` at a moment spread evenly over one buffer period, from silence,
-// and gives how long the call took and how soon its sound was mixed.
-template <typename Act>
-bool measureOnce(MixProbe& probe, int index, Act act, std::vector<double>& callMs, std::vector<double>& heardMs)
+// and gives how long the call took and how soon its sound was mixed. `quiet`
+// then silences what it started, if it would go on for long.
+template <typename Act, typename Quiet>
+bool measureOnce(MixProbe& probe, int index, Act act, Quiet quiet, std::vector<double>& callMs,
+                 std::vector<double>& heardMs)
 {
     if (!probe.armAfterSilence(kLimit))
         return false;
@@ -47,7 +49,7 @@ bool measureOnce(MixProbe& probe, int index, Act act, std::vector<double>& callM
         return false;
     callMs.push_back(msBetween(called, returned));
     heardMs.push_back(msBetween(called, *heard));
-    Mix_HaltChannel(-1); // back to silence for the next one
+    quiet();
     return true;
 }
 
@@ -63,25 +65,21 @@ int main()
     }
     BackgroundGameSound& sound = *opened;
     MixProbe probe;
-    if (probe.rate() == 0) {
-        reportRow("Lane restart to first mixed sample", "not measured: no audio device");
-        return 0;
-    }
 
     std::vector<double> restartCall;
     std::vector<double> restartHeard;
     for (int restart = 0; restart < kRestarts; ++restart)
         measureOnce(
-            probe, restart, [&] { sound.restartLane(restart % 4); }, restartCall, restartHeard);
+            probe, restart, [&] { sound.restartLane(restart % 4); }, [] {}, restartCall, restartHeard);
 
     std::vector<double> startCall;
     std::vector<double> startHeard;
     for (int start = 0; start < kStarts; ++start)
         measureOnce(
-            probe, start, [&] { sound.startMusic(); }, startCall, startHeard);
+            probe, start, [&] { sound.startMusic(); }, [&] { sound.stopMusic(); }, startCall, startHeard);
 
     const double period = probe.periodMs();
-    const std::string buffer = std::to_string(static_cast<int>(period * probe.rate() / 1000 + 0.5)) +
+    const std::string buffer = std::to_string(static_cast<int>(period * mixFormat::kRate / 1000 + 0.5)) +
         "-frame buffers, " + SDL_GetCurrentAudioDriver() + " driver";
     if (restartHeard.empty() || startHeard.empty()) {
         reportRow("Lane restart / START to first mixed sample",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller_press.h"
+#include "mixer.h"
 #include "sound_files.h"
 #include "sound_output.h"
 
@@ -12,6 +13,8 @@
 // watch (controller_watch.h). The module and the game are built together.
 struct EngineEntries {
     SoundOutput* (*makeSoundOutput)(const SoundDirs& searchDirs, std::ostream& log); // the caller owns it
+    // Mixer::watchEveryMix on the engine's own mixer, for those that measure the sound.
+    void (*watchEveryMix)(Mixer::Watch* watch);
     void (*watchControllers)(std::stop_token stop, const ControllerPressHandler& onPress,
                              const std::atomic<bool>& inGame, std::ostream& log);
 };

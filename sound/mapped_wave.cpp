@@ -48,14 +48,8 @@ MappedWave::MappedWave(const std::filesystem::path& path)
                                std::to_string(mixFormat::kRate) + " Hz 16-bit stereo)");
 }
 
-MixChunk MappedWave::chunk() const
+std::span<const Mixer::Sample> MappedWave::samples() const
 {
-    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-    if (!chunk)
-        throw SoundUnavailable("not enough memory for the sound");
-    chunk->allocated = 0; // the samples are the mapping's
-    chunk->abuf = const_cast<Uint8*>(samples_);
-    chunk->alen = static_cast<Uint32>(sampleBytes_);
-    chunk->volume = MIX_MAX_VOLUME;
-    return MixChunk(chunk);
+    // RIFF keeps its chunks at even offsets, so the 16-bit samples are aligned.
+    return {reinterpret_cast<const Mixer::Sample*>(samples_), sampleBytes_ / sizeof(Mixer::Sample)};
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "file_mapping.h"
-#include "mix_chunk.h"
+#include "mixer.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 
 // A WAVE file already in the mix format (the rendered tune), mapped from
 // disk and played where it lies: its pages are read as the tune reaches
@@ -15,8 +16,8 @@ class MappedWave {
 public:
     explicit MappedWave(const std::filesystem::path& path);
 
-    // A chunk over the mapped samples; it must not outlive this.
-    MixChunk chunk() const;
+    // The mapped samples, interleaved; valid while this lives.
+    std::span<const Mixer::Sample> samples() const;
 
 private:
     FileMapping file_;

@@ -1,8 +1,10 @@
 #include "sound_engine.h"
 
-#include "sdl_sound_output.h"
+#include "desktop_outlet.h"
+#include "mixed_sound_output.h"
 
 std::unique_ptr<SoundOutput> makeSoundOutput(const SoundDirs& searchDirs, std::ostream& log)
 {
-    return std::make_unique<SdlSoundOutput>(searchDirs, log);
+    return std::make_unique<MixedSoundOutput>(searchDirs, log,
+                                              [](Mixer& mixer) { return std::make_unique<DesktopOutlet>(mixer); });
 }

@@ -4,7 +4,7 @@
 
 // The game's sounds on an audio output that can be opened, lost and opened
 // again: what the sound thread drives. The real one plays through SDL
-// (sdl_sound_output.h); the tests drive a fake. Every call comes from the
+// (mixed_sound_output.h); the tests drive a fake. Every call comes from the
 // sound thread.
 class SoundOutput {
 public:

@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-
-#include <SDL_mixer.h>
 
 namespace {
 
@@ -14,29 +11,24 @@ constexpr auto kSafetyTimeout = std::chrono::seconds(15);
 
 MixRecorder::MixRecorder()
 {
-    Mix_SetPostMix(&MixRecorder::onMix, this);
+    Mixer::watchEveryMix(this);
 }
 
 MixRecorder::~MixRecorder()
 {
-    Mix_SetPostMix(nullptr, nullptr); // takes the audio lock: no callback runs after this
+    Mixer::watchEveryMix(nullptr); // no mix reaches this after that
 }
 
-// Runs on SDL's audio thread: copies samples only, no Mix_* calls.
-void MixRecorder::onMix(void* self, std::uint8_t* stream, int bytes)
+// Runs on the stream's thread: copies samples only.
+void MixRecorder::mixed(const Mixer::Sample* samples, int frames)
 {
-    auto& recorder = *static_cast<MixRecorder*>(self);
-    const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t));
     {
-        std::lock_guard lock(recorder.mutex_);
-        recorder.bufferFrames_ = frames;
-        for (std::size_t frame = 0; frame < frames; ++frame) {
-            std::int16_t left;
-            std::memcpy(&left, stream + frame * 2 * sizeof left, sizeof left);
-            recorder.left_.push_back(left);
-        }
+        std::lock_guard lock(mutex_);
+        bufferFrames_ = static_cast<std::size_t>(frames);
+        for (int frame = 0; frame < frames; ++frame)
+            left_.push_back(samples[2 * frame]);
     }
-    recorder.mixed_.notify_all();
+    mixed_.notify_all();
 }
 
 std::size_t MixRecorder::frames() const

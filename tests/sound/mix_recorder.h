@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mixer.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -8,15 +10,15 @@
 #include <optional>
 #include <vector>
 
-// Keeps the left channel of everything SDL_mixer mixes, so tests can read
+// Keeps the left channel of everything the mixer mixes, so tests can read
 // what would have reached the speakers. The dummy driver mixes in real time;
 // tests wait on mixed frames, with a generous safety timeout.
-class MixRecorder {
+class MixRecorder final : public Mixer::Watch {
 public:
     using Samples = std::vector<std::int16_t>;
 
     MixRecorder();
-    ~MixRecorder();
+    ~MixRecorder() override;
     MixRecorder(const MixRecorder&) = delete;
     MixRecorder& operator=(const MixRecorder&) = delete;
 
@@ -29,7 +31,7 @@ public:
     bool waitForFrames(std::size_t count);
 
 private:
-    static void onMix(void* self, std::uint8_t* stream, int bytes);
+    void mixed(const Mixer::Sample* samples, int frames) override;
 
     mutable std::mutex mutex_;
     std::condition_variable mixed_;

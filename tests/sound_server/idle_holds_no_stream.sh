@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Outside a game the game holds no stream, so the server suspends its sink: at
-# the title and after GAME OVER. START and the hits after idling still sound.
+# Outside a game the game holds no playing stream, so the server suspends its
+# sink: at the title and after GAME OVER. START and the hits after idling still
+# sound.
 # Usage: idle_holds_no_stream.sh KIND GAME LAYOUT_TOOL TOOLS_DIR SOUNDS_DIR OUT_DIR
 # shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
@@ -9,13 +10,13 @@ source "$(dirname "$0")/game_on_server.sh"
 sound_server_up "$kind"
 start_the_game
 
-idle() { [[ "$(streams_of "$game_pid")" == 0 && "$(sink_state "$sound_sink")" == SUSPENDED ]]; }
-describe() { echo "the game holds $(streams_of "$game_pid") streams and the sink is $(sink_state)"; }
+idle() { [[ "$(playing_streams_of "$game_pid")" == 0 && "$(sink_state "$sound_sink")" == SUSPENDED ]]; }
+describe() { echo "the game plays $(playing_streams_of "$game_pid") streams and the sink is $(sink_state)"; }
 wait_until "$wait_limit" idle || fail_with_game_log "at the title, $(describe)"
 # The sound loads behind the window: idle still once it surely has.
 sleep 2
 idle || fail_with_game_log "at the title, 2 s later, $(describe)"
-echo "ok: at the title the game holds no stream and the sink is suspended"
+echo "ok: at the title the game plays no stream and the sink is suspended"
 
 probe first --start --seconds 6
 [[ -n "$(value_of first start_to_sound_ms)" ]] || fail_with_game_log "START after idling played no sound"
@@ -29,7 +30,7 @@ game_over_shows() {
 }
 wait_until "$wait_limit" game_over_shows || fail_with_game_log "GAME OVER did not show"
 wait_until "$wait_limit" idle || fail_with_game_log "after GAME OVER, $(describe)"
-echo "ok: after GAME OVER the game holds no stream and the sink is suspended"
+echo "ok: after GAME OVER the game plays no stream and the sink is suspended"
 
 start_a_game
 probe again --seconds 6

@@ -226,6 +226,15 @@ streams_of() {
   pactl list sink-inputs 2>/dev/null | grep -c "application.process.id = \"$1\"" || true
 }
 
+# Those of them that play: a stream held connected but inactive is corked.
+playing_streams_of() {
+  pactl list sink-inputs 2>/dev/null | awk -v pid="$1" '
+    /^Sink Input #/ { corked = "" }
+    /^[[:space:]]*Corked:/ { corked = $2 }
+    index($0, "application.process.id = \"" pid "\"") && corked == "no" { count++ }
+    END { print count + 0 }'
+}
+
 sink_state() {
   pactl list short sinks 2>/dev/null | awk -v sink="${1:-$sound_sink}" '$2 == sink { print $NF }'
 }

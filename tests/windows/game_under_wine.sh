@@ -13,7 +13,7 @@ layout_tool=$1
 out=$2
 
 source "$repo/tools/windows/cache.sh"
-for library in "$windows_qt" "$windows_sdl" "$windows_sdl_mixer"; do
+for library in "$windows_qt" "$windows_sdl"; do
   if [[ ! -e $library/.complete ]]; then
     echo "skipped: no Windows libraries in $windows_cache (tools/windows/build-libraries.sh builds them once, about 45 min)"
     exit 77

@@ -11,7 +11,7 @@ source "$repo/tools/windows/cache.sh"
 build=$(realpath -m "${1:-$repo/build-windows-game}")
 jobs=$(nproc)
 
-for library in "$windows_qt" "$windows_sdl" "$windows_sdl_mixer"; do
+for library in "$windows_qt" "$windows_sdl"; do
   if [[ ! -e $library/.complete ]]; then
     echo "$library is not built yet: run tools/windows/build-libraries.sh first (about 45 minutes, once)" >&2
     exit 1
@@ -38,7 +38,7 @@ step "Nolu.exe"
 
 quietly "$build/configure.log" cmake -S "$repo" -B "$build/game" -G Ninja \
   -D CMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" -D CMAKE_BUILD_TYPE=Release \
-  -D CMAKE_FIND_ROOT_PATH="$windows_qt;$windows_sdl;$windows_sdl_mixer" \
+  -D CMAKE_FIND_ROOT_PATH="$windows_qt;$windows_sdl" \
   -D QT_HOST_PATH=/usr -D QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -D NOLU_STATIC_RUNTIME=OFF -D NOLU_WERROR=ON -D BUILD_TESTING=OFF -D NOLU_HOST_TUNE="$tune"
 quietly "$build/build.log" cmake --build "$build/game" --parallel "$jobs"
@@ -51,7 +51,7 @@ step "the folder $folder"
 rm -rf "$folder" && mkdir -p "$folder"
 # Qt puts the executables of a Windows build at the top of the build folder, the game's sounds beside them.
 cp "$build/game/Nolu.exe" "$build/game/"*.wav "$folder/"
-cp "$windows_qt/bin/"{Qt6Core,Qt6Gui,Qt6Widgets}.dll "$windows_sdl/bin/SDL2.dll" "$windows_sdl_mixer/bin/SDL2_mixer.dll" "$folder/"
+cp "$windows_qt/bin/"{Qt6Core,Qt6Gui,Qt6Widgets}.dll "$windows_sdl/bin/SDL2.dll" "$folder/"
 for plugin in platforms/qwindows styles/qwindowsvistastyle imageformats/qjpeg imageformats/qico; do
   mkdir -p "$folder/$(dirname "$plugin")"
   cp "$windows_qt/plugins/$plugin.dll" "$folder/$plugin.dll"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds, once per machine, the libraries the Windows game needs and Debian does
 # not ship for Windows: qtbase (Core, Gui, Widgets and the windows platform
-# plugin), SDL2 and SDL2_mixer, cross-compiled with MinGW-w64 from Debian's own
+# plugin) and SDL2, cross-compiled with MinGW-w64 from Debian's own
 # source packages of the versions installed here. Nothing goes into the repo:
 # everything lands in the cache folder, one install folder per library.
 # Usage: tools/windows/build-libraries.sh        (cache: $NOLU_WINDOWS_CACHE or
@@ -98,14 +98,6 @@ cmake_install() {
 
 sdl_source=$(debian_source_of libsdl2-dev)
 cmake_install sdl2 "$sdl_source" "$windows_sdl" -D SDL_SHARED=ON -D SDL_STATIC=OFF -D SDL_TEST=OFF
-
-mixer_source=$(debian_source_of libsdl2-mixer-dev)
-# WAV playback and channels are all the game uses: no decoder library beyond
-# SDL2_mixer's own.
-cmake_install sdl2-mixer "$mixer_source" "$windows_sdl_mixer" -D CMAKE_FIND_ROOT_PATH="$windows_sdl" \
-  -D SDL2MIXER_SAMPLES=OFF -D SDL2MIXER_VENDORED=OFF -D SDL2MIXER_DEPS_SHARED=OFF \
-  -D SDL2MIXER_CMD=OFF -D SDL2MIXER_FLAC=OFF -D SDL2MIXER_MOD=OFF -D SDL2MIXER_MIDI=OFF \
-  -D SDL2MIXER_OPUS=OFF -D SDL2MIXER_VORBIS=OFF -D SDL2MIXER_MP3=OFF -D SDL2MIXER_WAVE=ON
 
 qt_source=$(debian_source_of qt6-base-dev)
 # The host tools (moc, rcc, uic) are Debian's own of the same version. Debian's

@@ -4,4 +4,3 @@
 windows_cache=${NOLU_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/nolu-windows}
 windows_qt=$windows_cache/qtbase
 windows_sdl=$windows_cache/sdl2
-windows_sdl_mixer=$windows_cache/sdl2-mixer

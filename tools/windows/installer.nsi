@@ -35,7 +35,6 @@ SetCompressor /SOLID lzma
   !insertmacro ${Action} "" "Qt6Gui.dll"
   !insertmacro ${Action} "" "Qt6Widgets.dll"
   !insertmacro ${Action} "" "SDL2.dll"
-  !insertmacro ${Action} "" "SDL2_mixer.dll"
   !insertmacro ${Action} "" "libstdc++-6.dll"
   !insertmacro ${Action} "" "libgcc_s_seh-1.dll"
   !insertmacro ${Action} "" "libwinpthread-1.dll"

@@ -1,35 +1,51 @@
-// The five players against the real SDL2_mixer, mixing into SDL's dummy
-// driver: what the tests read is what would reach the speakers.
+// The game's five sounds on its mixer, played through SDL's dummy driver:
+// what the tests read is what would reach the speakers.
 #include "control_names.h"
 #include "lane.h"
 #include "mix_format.h"
 #include "mix_recorder.h"
-#include "quick_fade.h"
-#include "sdl_sound_output.h"
+#include "mixed_sound_output.h"
+#include "sdl_outlet.h"
 #include "sound_session.h"
 #include "test_sounds.h"
+#include "wave_decoding.h"
 
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int kLaneVolume = 74; // -4.8 dB of SDL_mixer's full 128
-constexpr int kAudible = 64;    // about -54 dBFS
+constexpr int kAudible = 64; // about -54 dBFS
 constexpr std::size_t kBuffer = 256;
 
+// A hit sounds at -4.8 dB.
 int mixedLevel(int level)
 {
-    return level * kLaneVolume / 128;
+    const auto gain = static_cast<int>(std::lround(std::pow(10.0, -4.8 / 20) * (1 << 15)));
+    return (level * gain) >> 15;
+}
+
+std::unique_ptr<SoundOutlet> onSdl(Mixer& mixer)
+{
+    return std::make_unique<SdlOutlet>(mixer);
+}
+
+// A closed stream mixes nothing: some buffers' time goes by without a frame.
+bool mixesNothing(const MixRecorder& recorder)
+{
+    const auto before = recorder.frames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    return recorder.frames() == before;
 }
 
 std::size_t framesIn(double seconds)
@@ -72,11 +88,11 @@ private:
     std::optional<std::string> old_;
 };
 
-class SdlSoundOutputTest : public testing::Test {
+class SdlOutletTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        sound_.emplace(SoundDirs{files_.dir()}, log_);
+        sound_.emplace(SoundDirs{files_.dir()}, log_, onSdl);
         ASSERT_EQ(log_.str(), "") << "every stand-in sound should load";
         ASSERT_TRUE(sound_->open().ok);
         recorder_.emplace();
@@ -102,28 +118,14 @@ protected:
         return recorder_->samples();
     }
 
-    // SDL_mixer's own word that the music is over. Polled outside the recorder's lock, since asking takes the
-    // audio lock.
-    bool waitMusicEnded(std::size_t noLaterThan)
-    {
-        const auto musicPlaying = [] {
-            return Mix_Playing(MixerStream::kMusicChannel) || Mix_Playing(MixerStream::kMusicChannel + 1);
-        };
-        while (musicPlaying()) {
-            if (!recorder_->waitForFrames(recorder_->frames() + kBuffer) || recorder_->frames() > noLaterThan)
-                return false;
-        }
-        return true;
-    }
-
     AudioDriver driver_{"dummy"};
     TestSounds files_;
     std::ostringstream log_;
-    std::optional<SdlSoundOutput> sound_;
+    std::optional<MixedSoundOutput> sound_;
     std::optional<MixRecorder> recorder_;
 };
 
-TEST_F(SdlSoundOutputTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVolume)
+TEST_F(SdlOutletTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVolume)
 {
     for (int lane = 0; lane < 4; ++lane) {
         SCOPED_TRACE("lane " + std::to_string(lane));
@@ -143,7 +145,7 @@ TEST_F(SdlSoundOutputTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsV
         ASSERT_TRUE(recorder_->waitUntil([&](const auto& samples) { return samples.back() == tail; }));
         const auto again = recorder_->frames();
         sound_->restartLane(lane);
-        const std::size_t fade = quickFadeFrames(TestSounds::kRate);
+        const std::size_t fade = Mixer::kFadeFrames;
         const int fadeStep = tail / static_cast<int>(fade) + 2;
         const auto faded = waitSamplesUpTo(again + 3 * kBuffer + fade);
         const auto from = faded.begin() + static_cast<std::ptrdiff_t>(again);
@@ -163,7 +165,7 @@ TEST_F(SdlSoundOutputTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsV
     }
 }
 
-TEST_F(SdlSoundOutputTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
+TEST_F(SdlOutletTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
 {
     sound_->restartLane(1);
     sound_->restartLane(0);
@@ -177,7 +179,7 @@ TEST_F(SdlSoundOutputTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
         << "lane 1 contributes " << laneOne;
 }
 
-TEST_F(SdlSoundOutputTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginning)
+TEST_F(SdlOutletTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginning)
 {
     const auto called = recorder_->frames();
     sound_->playMusicFrom(0);
@@ -187,8 +189,7 @@ TEST_F(SdlSoundOutputTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginnin
     // Its last note, then silence for good: no repeat.
     const auto lastNote = started + framesIn(TestSounds::kTuneLastNote);
     const auto afterEnd = started + framesIn(TestSounds::kTuneLength + 0.3);
-    ASSERT_TRUE(waitMusicEnded(started + framesIn(TestSounds::kTuneLength + 8.0)));
-    const auto samples = recorder_->samples();
+    const auto samples = waitSamplesUpTo(started + framesIn(TestSounds::kTuneLength + 1.0));
     EXPECT_FALSE(quiet(samples, lastNote - framesIn(0.2), lastNote + framesIn(0.2)));
     EXPECT_TRUE(quiet(samples, afterEnd, samples.size()));
 
@@ -197,7 +198,7 @@ TEST_F(SdlSoundOutputTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginnin
     EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
 }
 
-TEST_F(SdlSoundOutputTest, StartDuringTheMusicGoesBackToTheBeginning)
+TEST_F(SdlOutletTest, StartDuringTheMusicGoesBackToTheBeginning)
 {
     const auto called = recorder_->frames();
     sound_->playMusicFrom(0);
@@ -211,7 +212,7 @@ TEST_F(SdlSoundOutputTest, StartDuringTheMusicGoesBackToTheBeginning)
     EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
 }
 
-TEST_F(SdlSoundOutputTest, StopMusicSilencesItWithinAFewMilliseconds)
+TEST_F(SdlOutletTest, StopMusicSilencesItWithinAFewMilliseconds)
 {
     const auto called = recorder_->frames();
     sound_->playMusicFrom(0);
@@ -221,10 +222,10 @@ TEST_F(SdlSoundOutputTest, StopMusicSilencesItWithinAFewMilliseconds)
     const auto stopped = recorder_->frames();
     sound_->stopMusic();
     const auto samples = waitSamplesUpTo(stopped + framesIn(0.5));
-    EXPECT_TRUE(quiet(samples, stopped + kBuffer + quickFadeFrames(TestSounds::kRate), samples.size()));
+    EXPECT_TRUE(quiet(samples, stopped + kBuffer + Mixer::kFadeFrames, samples.size()));
 }
 
-TEST_F(SdlSoundOutputTest, MusicFromAPointGoesOnFromThere)
+TEST_F(SdlOutletTest, MusicFromAPointGoesOnFromThere)
 {
     // Just before the last note: heard within a fifth of a second, not from the first note.
     const double from = TestSounds::kTuneLastNote - 0.2;
@@ -236,58 +237,57 @@ TEST_F(SdlSoundOutputTest, MusicFromAPointGoesOnFromThere)
     EXPECT_DOUBLE_EQ(sound_->musicSeconds(), TestSounds::kTuneLength);
 }
 
-TEST(SdlSoundOutputDecoding, AHitSoundAtAnotherRateIsConvertedOnceToTheMixFormatWithNoDeviceOpen)
+TEST(SoundDecoding, AHitSoundAtAnotherRateOrLayoutIsConvertedOnceToTheMixFormat)
 {
     constexpr int kCdRate = 44100;
     const std::vector<std::int16_t> second(kCdRate, 1000); // one second of mono
-    const MixChunk chunk = decodeWave(TestSounds::waveFile(kCdRate, 1, second));
-    ASSERT_TRUE(chunk);
-    EXPECT_NEAR(static_cast<double>(chunk->alen) / mixFormat::kBytesPerFrame, mixFormat::kRate, 64);
-    int rate = 0;
-    EXPECT_EQ(Mix_QuerySpec(&rate, nullptr, nullptr), 0) << "decoding opened a device";
+    const auto samples = decodeWave(TestSounds::waveFile(kCdRate, 1, second));
+    EXPECT_NEAR(static_cast<double>(samples.size()) / mixFormat::kChannels, mixFormat::kRate, 64);
+    EXPECT_NEAR(samples[mixFormat::kRate], 1000, 2) << "the level changed";
+    EXPECT_NEAR(samples[mixFormat::kRate + 1], 1000, 2) << "the right side is silent";
 }
 
 // The stream is there only in a game: the title and game over hold none, and
 // every START opens one that plays.
-TEST(SdlSoundOutputIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
+TEST(SdlOutletIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
 {
     AudioDriver driver("dummy");
     TestSounds files;
     std::ostringstream log;
-    SdlSoundOutput output({files.dir()}, log);
+    MixedSoundOutput output({files.dir()}, log, onSdl);
     SoundSession session(output, log);
-    const auto streamOpen = [] { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; };
-    const auto musicPlaying = [] {
-        return Mix_Playing(MixerStream::kMusicChannel) || Mix_Playing(MixerStream::kMusicChannel + 1);
-    };
+    MixRecorder recorder;
     auto now = SoundSession::Clock::now();
 
     session.update(now);
-    EXPECT_FALSE(streamOpen()) << "the title holds a stream";
+    EXPECT_TRUE(mixesNothing(recorder)) << "the title holds a stream";
     for (int game = 1; game <= 2; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
+        const auto before = recorder.frames();
         session.startMusic(now);
         session.update(now);
-        ASSERT_TRUE(streamOpen());
-        EXPECT_TRUE(musicPlaying());
+        ASSERT_TRUE(recorder.waitUntil([&](const MixRecorder::Samples& samples) {
+            return firstAudible(samples, before, kAudible).has_value();
+        })) << "START played no tune";
         session.stopMusic(now);
         now += SoundSession::kIdleAfter;
         session.update(now);
-        EXPECT_FALSE(streamOpen()) << "game over holds a stream";
+        EXPECT_TRUE(mixesNothing(recorder)) << "game over holds a stream";
     }
     EXPECT_EQ(log.str(), "");
 }
 
-TEST(SdlSoundOutputUnavailable, ADriverThatWillNotStartIsSaidInPlainWords)
+TEST(SdlOutletUnavailable, ADriverThatWillNotStartIsSaidInPlainWords)
 {
     AudioDriver driver("nonexistent");
     TestSounds files;
     std::ostringstream log;
-    SdlSoundOutput output({files.dir()}, log);
+    MixedSoundOutput output({files.dir()}, log, onSdl);
+    MixRecorder recorder;
     const auto opened = output.open();
     EXPECT_FALSE(opened.ok);
     EXPECT_NE(opened.how.find("no audio driver would start"), std::string::npos) << opened.how;
-    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(mixesNothing(recorder));
 }
 
 struct UnavailableCase {
@@ -297,7 +297,7 @@ struct UnavailableCase {
     std::vector<std::vector<std::string>> lines;
 };
 
-TEST(SdlSoundOutputUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperationIsHarmless)
+TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperationIsHarmless)
 {
     const auto removeAll = [](const TestSounds& files) {
         for (const char* name : {"kou1.wav", "kou2.wav", "kou3.wav", "kou4.wav", "play1.wav"})
@@ -325,7 +325,7 @@ TEST(SdlSoundOutputUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOp
         c.damage(files);
 
         std::ostringstream log;
-        SdlSoundOutput sound({files.dir(), "/nonexistent/nolu"}, log);
+        MixedSoundOutput sound({files.dir(), "/nonexistent/nolu"}, log, onSdl);
         ASSERT_TRUE(sound.open().ok);
         sound.playMusicFrom(0);
         sound.stopMusic();

@@ -1,15 +1,11 @@
-#include "sdl_sound_output.h"
+#include "sdl_outlet.h"
 
 #include "driver_choice.h"
 #include "mix_format.h"
 #include "sdl_setup.h"
 #include "server_sockets.h"
-#include "silence_report.h"
-#include "sound_unavailable.h"
-#include "volume.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <string>
@@ -18,19 +14,7 @@
 
 namespace {
 
-constexpr int kLaneVolume = -480; // centibels
-// The music's -6 dB is in the rendered file: the channel plays it at full.
-const std::string kTuneFile = "play1.wav";
-// A server that has asked for no sound this long has hung. PulseAudio can
-// ask for none for up to two seconds as a stream starts on a null sink,
-// which renders its whole latency at once when it wakes.
-constexpr auto kSilentServer = std::chrono::seconds(3);
 const std::string kNoServer = "no sound server is running (neither PipeWire nor PulseAudio answers)";
-
-std::string laneFile(int lane)
-{
-    return "kou" + std::to_string(lane + 1) + ".wav";
-}
 
 // PulseAudio: SDL asks for one buffer (5 ms) of server-side queue, which a
 // busy machine underruns, heard as clicks. A key reaches the ear after about
@@ -66,41 +50,22 @@ bool serverListens(const std::string& driver)
 
 } // namespace
 
-SdlSoundOutput::SdlSoundOutput(const SoundDirs& searchDirs, std::ostream& log)
+SdlOutlet::SdlOutlet(Mixer& mixer)
+    : mixer_(mixer)
 {
-    SilenceReport silent;
-    for (int lane = 0; lane < MixerStream::kLanes; ++lane) {
-        try {
-            lanes_[lane].emplace(decodeWave(readSoundFile(laneFile(lane), searchDirs)),
-                                 MixerStream::firstChannelOfLane(lane), mixVolumeFromCentibels(kLaneVolume));
-        } catch (const SoundUnavailable& why) {
-            silent.add(laneFile(lane), why.what());
-        }
-    }
-    try {
-        tune_.emplace(findSoundFile(kTuneFile, searchDirs));
-        music_.emplace(tune_->chunk(), MixerStream::kMusicChannel, MIX_MAX_VOLUME);
-    } catch (const SoundUnavailable& why) {
-        silent.add(kTuneFile, why.what());
-    }
-    silent.write(log);
     nameTheStream();
     SDL_setenv("PULSE_LATENCY_MSEC", kPulseLatencyMs, 0);
 }
 
-SdlSoundOutput::~SdlSoundOutput()
+SdlOutlet::~SdlOutlet()
 {
     stream_.reset();
     driver_.reset();
-    for (auto& lane : lanes_)
-        lane.reset();
-    music_.reset();
-    tune_.reset();
     const auto setup = lockSdlSetup();
     endSdlUseOnThisThread();
 }
 
-std::string SdlSoundOutput::findServer()
+std::string SdlOutlet::findServer()
 {
     // Without a server SDL's own order may still start ALSA, which then has
     // no device and a misleading complaint: the sockets say it plainly.
@@ -112,7 +77,7 @@ std::string SdlSoundOutput::findServer()
     return driver_->failure();
 }
 
-SoundOutput::Opened SdlSoundOutput::open()
+SoundOutput::Opened SdlOutlet::open()
 {
     const std::string missing = findServer();
     if (!driver_) {
@@ -129,7 +94,7 @@ SoundOutput::Opened SdlSoundOutput::open()
         driver_.reset();
         return {false, why};
     }
-    stream_.emplace();
+    stream_.emplace(mixer_);
     if (!stream_->isOpen()) {
         const std::string why = missing.empty()
             ? serverName(driver_->name()) + " would not open a stream (" + stream_->failure() + ")"
@@ -145,7 +110,7 @@ SoundOutput::Opened SdlSoundOutput::open()
                 std::to_string(stream_->bufferFrames()) + "-frame buffers"};
 }
 
-void SdlSoundOutput::close()
+void SdlOutlet::close()
 {
     stream_.reset();
     // A server gone takes its driver with it: the next open chooses again.
@@ -154,41 +119,16 @@ void SdlSoundOutput::close()
         driver_.reset();
 }
 
-std::string SdlSoundOutput::lost()
+std::string SdlOutlet::lost()
 {
     if (!stream_)
         return "";
-    // Asked in this order, a server that died is found out at once: SDL's
-    // PipeWire driver says nothing, and a stream without a server stops mixing.
+    // Asked first, a server that died is found out at once: SDL's PipeWire
+    // driver says nothing.
     const std::string server = serverName(driver_->name());
     if (!serverListens(driver_->name()))
         lostWhy_ = "the " + server + " sound server went away";
     else if (stream_->removed())
         lostWhy_ = server + " dropped the game's stream";
-    else if (stream_->sinceLastMix() >= kSilentServer)
-        lostWhy_ = "the " + server + " sound server took no sound for three seconds";
     return lostWhy_;
-}
-
-void SdlSoundOutput::playMusicFrom(double seconds)
-{
-    if (music_)
-        music_->restartFrom(static_cast<long>(seconds * mixFormat::kRate));
-}
-
-void SdlSoundOutput::stopMusic()
-{
-    if (music_)
-        music_->stop();
-}
-
-void SdlSoundOutput::restartLane(int lane)
-{
-    if (auto& player = lanes_.at(lane))
-        player->restart();
-}
-
-double SdlSoundOutput::musicSeconds() const
-{
-    return music_ ? static_cast<double>(music_->frames()) / mixFormat::kRate : 0;
 }

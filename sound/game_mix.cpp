@@ -1,0 +1,70 @@
+#include "game_mix.h"
+
+#include "mix_format.h"
+#include "silence_report.h"
+#include "sound_unavailable.h"
+#include "wave_decoding.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kLaneDecibels = -4.8;
+// The music's -6 dB is in the rendered file: it plays as it is.
+const std::string kTuneFile = "play1.wav";
+
+std::string laneFile(int lane)
+{
+    return "kou" + std::to_string(lane + 1) + ".wav";
+}
+
+float gainOf(double decibels)
+{
+    return static_cast<float>(std::pow(10.0, decibels / 20.0));
+}
+
+} // namespace
+
+GameMix::GameMix(const SoundDirs& searchDirs, std::ostream& log)
+{
+    SilenceReport silent;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        try {
+            laneSamples_[lane] = decodeWave(readSoundFile(laneFile(lane), searchDirs));
+            lanes_[lane] = mixer_.addSound(laneSamples_[lane], gainOf(kLaneDecibels));
+        } catch (const SoundUnavailable& why) {
+            silent.add(laneFile(lane), why.what());
+        }
+    }
+    try {
+        tune_.emplace(findSoundFile(kTuneFile, searchDirs));
+        music_ = mixer_.addSound(tune_->samples(), 1);
+    } catch (const SoundUnavailable& why) {
+        silent.add(kTuneFile, why.what());
+    }
+    silent.write(log);
+}
+
+void GameMix::playMusicFrom(double seconds)
+{
+    if (music_)
+        mixer_.restartFrom(*music_, std::lround(seconds * mixFormat::kRate));
+}
+
+void GameMix::stopMusic()
+{
+    if (music_)
+        mixer_.stop(*music_);
+}
+
+void GameMix::restartLane(int lane)
+{
+    if (const auto& sound = lanes_.at(lane))
+        mixer_.restartFrom(*sound, 0);
+}
+
+double GameMix::musicSeconds() const
+{
+    return music_ ? static_cast<double>(mixer_.frames(*music_)) / mixFormat::kRate : 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "mapped_wave.h"
+#include "mixer.h"
+#include "sound_files.h"
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+// The game's five sounds on one mixer: a hit sound per lane and the rendered
+// tune. Building it reads and decodes the files; what cannot be had costs
+// one line per cause on `log` and stays silent. Whichever stream is open
+// pulls its sound from mixer().
+class GameMix {
+public:
+    static constexpr int kLanes = 4;
+
+    GameMix(const SoundDirs& searchDirs, std::ostream& log);
+    GameMix(const GameMix&) = delete;
+    GameMix& operator=(const GameMix&) = delete;
+
+    Mixer& mixer() { return mixer_; }
+
+    // The tune from `seconds` into it.
+    void playMusicFrom(double seconds);
+    void stopMusic();
+    void restartLane(int lane);
+    // How long the tune lasts; 0 without one.
+    double musicSeconds() const;
+
+private:
+    std::array<std::vector<Mixer::Sample>, kLanes> laneSamples_;
+    std::optional<MappedWave> tune_;
+    Mixer mixer_; // after the samples it plays, so it is gone before them
+    std::array<std::optional<Mixer::SoundId>, kLanes> lanes_;
+    std::optional<Mixer::SoundId> music_;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+// The game's mixer: a few sounds in the mix format (mix_format.h), each of
+// which can be restarted from any frame of it at any time, mixed into the
+// buffers an audio stream asks for. A sound plays on one of two voices of
+// its own: a restart fades the sounding start out quickly on one voice while
+// the new start plays on the other, so no restart clicks and no sound ever
+// takes another's voice.
+//
+// Sounds are added before any stream mixes. The other calls may come from
+// any thread; each holds the mixer's lock for a few instructions.
+class Mixer {
+public:
+    using Sample = std::int16_t;
+    using Clock = std::chrono::steady_clock;
+    using SoundId = int;
+
+    // Sees every mix as it leaves a mixer, on the stream's thread: for those
+    // that record or time the sound. It must only copy and count.
+    class Watch {
+    public:
+        virtual ~Watch() = default;
+        // A stream asked for a mix, about to be made.
+        virtual void mixing() { }
+        virtual void mixed(const Sample* samples, int frames) = 0;
+    };
+    // Every mixer's mixes go to `watch` from now on (none for null); once
+    // this returns, no mix sees the watch it replaced.
+    static void watchEveryMix(Watch* watch);
+
+    // `samples` are interleaved stereo frames, which must outlive the mixer;
+    // `gain` scales them (1 plays them as they are).
+    SoundId addSound(std::span<const Sample> samples, float gain);
+
+    // Fades the sound out if it plays and plays it from `frame` frames into
+    // it; nothing past its end.
+    void restartFrom(SoundId sound, long frame);
+    // Fades the sound out.
+    void stop(SoundId sound);
+    // How many frames the sound lasts.
+    long frames(SoundId sound) const;
+
+    // Writes the next `frames` frames of the mix over `out`: for the stream's thread.
+    void mix(Sample* out, int frames);
+    // How long since a stream last asked for a mix: a server that hung stops asking.
+    Clock::duration sinceLastMix() const;
+
+    // Frames over which a restart or a stop fades a sound out: 3 ms, short
+    // enough to go unheard, long enough not to click.
+    static constexpr int kFadeFrames = 144;
+
+private:
+    struct Voice {
+        long next = 0;    // frame of the sound it plays next
+        long end = 0;     // it stops here: the sound's end, or its fade's
+        int fadeFrom = 0; // frames left in the fade when it began; 0 while not fading
+    };
+    struct Sound {
+        std::span<const Sample> samples;
+        std::int32_t gain; // of 1 << 15
+        std::array<Voice, 2> voices;
+        int sounding = 0; // the voice of the latest start
+    };
+
+    static constexpr int kChannels = 2;
+    // The mix is summed in blocks of this many frames, so a stream of any
+    // buffer size mixes without allocating.
+    static constexpr int kBlockFrames = 512;
+
+    static void fadeOut(Voice& voice);
+    void mixBlock(Sample* out, int frames);
+    void mixVoice(const Sound& sound, Voice& voice, std::int32_t* into, int frames) const;
+
+    mutable std::mutex mutex_;
+    std::vector<Sound> sounds_;
+    std::array<std::int32_t, kBlockFrames * kChannels> sum_{}; // a block before it is clipped to 16 bits
+    std::atomic<Clock::rep> lastMix_{0};
+};

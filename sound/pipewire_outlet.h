@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pipewire_stream.h"
+#include "sound_outlet.h"
+
+#include <optional>
+
+// A mixer's sound on PipeWire's own interface. The stream is made once the
+// server is found and stays connected, inactive, while the game idles: a
+// START only sets it going. Made again when the server comes back.
+class PipewireOutlet final : public SoundOutlet {
+public:
+    // `mixer` must outlive the outlet.
+    explicit PipewireOutlet(Mixer& mixer);
+
+    std::string findServer() override;
+    SoundOutput::Opened open() override;
+    void close() override;
+    std::string lost() override;
+
+private:
+    Mixer& mixer_;
+    std::optional<PipewireStream> stream_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sdl_audio_driver.h"
+#include "sdl_stream.h"
+#include "sound_outlet.h"
+
+#include <optional>
+
+// A mixer's sound through SDL's audio drivers: PulseAudio, Windows' audio,
+// or whatever SDL finds (driver_choice.h). Opens nothing until asked.
+class SdlOutlet final : public SoundOutlet {
+public:
+    // `mixer` must outlive the outlet.
+    explicit SdlOutlet(Mixer& mixer);
+    ~SdlOutlet() override;
+
+    std::string findServer() override;
+    SoundOutput::Opened open() override;
+    void close() override;
+    std::string lost() override;
+
+private:
+    Mixer& mixer_;
+    std::optional<SdlAudioDriver> driver_;
+    std::optional<SdlStream> stream_;
+    std::string lostWhy_;
+    bool triedWithoutServer_ = false;
+    bool hadServer_ = false;
+};

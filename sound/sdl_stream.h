@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mixer.h"
+
+#include <SDL.h>
+
+#include <string>
+
+// An SDL audio device on the running driver, playing a mixer's sound in the
+// mix format (mix_format.h) for as long as this object lives. A failed open
+// is kept, not thrown.
+class SdlStream {
+public:
+    explicit SdlStream(Mixer& mixer);
+    ~SdlStream();
+    SdlStream(const SdlStream&) = delete;
+    SdlStream& operator=(const SdlStream&) = delete;
+
+    bool isOpen() const { return failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    // The device's buffer, in frames.
+    int bufferFrames() const { return bufferFrames_; }
+    // SDL has said that the device is gone (its server died): once true, stays true.
+    bool removed();
+
+private:
+    static void pull(void* mixer, Uint8* stream, int bytes);
+
+    SDL_AudioDeviceID device_ = 0;
+    std::string failure_;
+    int bufferFrames_ = 0;
+    bool removed_ = false;
+};
