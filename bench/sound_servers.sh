@@ -170,7 +170,7 @@ cpu_ticks() {
   echo "$total"
 }
 
-idle() { [[ "$(streams_of "$game_pid")" == 0 && "$(sink_state "$sound_sink")" == SUSPENDED ]]; }
+idle() { [[ "$(playing_streams_of "$game_pid")" == 0 && "$(sink_state "$sound_sink")" == SUSPENDED ]]; }
 
 # The game's and the server's CPU once the game holds no stream and the sink
 # is suspended; after 30 s without that, measured all the same and said so.
