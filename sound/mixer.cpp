@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -21,7 +22,6 @@ Mixer::Clock::rep ticksNow()
 
 Mixer::SoundId Mixer::addSound(std::span<const Sample> samples, float gain)
 {
-    const std::lock_guard lock(mutex_);
     Sound sound;
     sound.samples = samples;
     sound.gain = static_cast<std::int32_t>(std::lround(gain * (1 << kGainShift)));
@@ -37,31 +37,54 @@ void Mixer::fadeOut(Voice& voice)
     voice.fadeFrom = static_cast<int>(voice.end - voice.next);
 }
 
+bool Mixer::knows(SoundId sound) const
+{
+    return sound >= 0 && static_cast<std::size_t>(sound) < sounds_.size();
+}
+
 void Mixer::restartFrom(SoundId sound, long frame)
 {
-    const std::lock_guard lock(mutex_);
-    Sound& played = sounds_.at(static_cast<std::size_t>(sound));
-    const long length = static_cast<long>(played.samples.size() / kChannels);
-    if (frame < 0 || frame >= length)
-        return;
-    fadeOut(played.voices[played.sounding]);
-    // The other voice's last start has faded by now, unless restarts come
-    // faster than a fade: then it is cut, as the newest start matters.
-    played.sounding = 1 - played.sounding;
-    played.voices[played.sounding] = Voice{frame, length, 0};
+    if (knows(sound) && frame >= 0 && frame < frames(sound))
+        send({sound, frame});
 }
 
 void Mixer::stop(SoundId sound)
 {
-    const std::lock_guard lock(mutex_);
-    Sound& played = sounds_.at(static_cast<std::size_t>(sound));
-    fadeOut(played.voices[played.sounding]);
+    if (knows(sound))
+        send({sound, kStop});
 }
 
 long Mixer::frames(SoundId sound) const
 {
-    const std::lock_guard lock(mutex_);
     return static_cast<long>(sounds_.at(static_cast<std::size_t>(sound)).samples.size() / kChannels);
+}
+
+void Mixer::send(Command command)
+{
+    const std::size_t sent = sent_.load(std::memory_order_relaxed);
+    if (sent - taken_.load(std::memory_order_acquire) == kWaiting)
+        return;
+    waiting_[sent % kWaiting] = command;
+    sent_.store(sent + 1, std::memory_order_release);
+}
+
+// On the stream's thread, before each mix: the voices are its own.
+void Mixer::takeCommands()
+{
+    const std::size_t sent = sent_.load(std::memory_order_acquire);
+    std::size_t taken = taken_.load(std::memory_order_relaxed);
+    for (; taken != sent; ++taken) {
+        const Command command = waiting_[taken % kWaiting];
+        Sound& played = sounds_[static_cast<std::size_t>(command.sound)];
+        fadeOut(played.voices[played.sounding]);
+        if (command.frame == kStop)
+            continue;
+        // The other voice's last start has faded by now, unless restarts come
+        // faster than a fade: then it is cut, as the newest start matters.
+        played.sounding = 1 - played.sounding;
+        played.voices[played.sounding] = Voice{command.frame, frames(command.sound), 0};
+    }
+    taken_.store(taken, std::memory_order_release);
 }
 
 void Mixer::mixVoice(const Sound& sound, Voice& voice, std::int32_t* into, int frames) const
@@ -92,11 +115,9 @@ void Mixer::mix(Sample* out, int frames)
     const std::lock_guard watching(watchMutex);
     if (everyMixWatch)
         everyMixWatch->mixing();
-    {
-        const std::lock_guard lock(mutex_);
-        for (int done = 0; done < frames; done += kBlockFrames)
-            mixBlock(out + done * kChannels, std::min(frames - done, kBlockFrames));
-    }
+    takeCommands();
+    for (int done = 0; done < frames; done += kBlockFrames)
+        mixBlock(out + done * kChannels, std::min(frames - done, kBlockFrames));
     if (everyMixWatch)
         everyMixWatch->mixed(out, frames);
 }

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -15,8 +14,9 @@
 // the new start plays on the other, so no restart clicks and no sound ever
 // takes another's voice.
 //
-// Sounds are added before any stream mixes. The other calls may come from
-// any thread; each holds the mixer's lock for a few instructions.
+// Sounds are added before any stream mixes. Restarts and stops may come from
+// any thread, one at a time; they are handed to the stream's thread without
+// a lock, so a realtime stream never waits on the game's threads.
 class Mixer {
 public:
     using Sample = std::int16_t;
@@ -41,9 +41,9 @@ public:
     SoundId addSound(std::span<const Sample> samples, float gain);
 
     // Fades the sound out if it plays and plays it from `frame` frames into
-    // it; nothing past its end.
+    // it; nothing past its end. Heard from the next mix on.
     void restartFrom(SoundId sound, long frame);
-    // Fades the sound out.
+    // Fades the sound out, from the next mix on.
     void stop(SoundId sound);
     // How many frames the sound lasts.
     long frames(SoundId sound) const;
@@ -70,17 +70,34 @@ private:
         int sounding = 0; // the voice of the latest start
     };
 
+    // A restart from `frame`, or a stop (kStop), on its way to the stream's thread.
+    struct Command {
+        SoundId sound = 0;
+        long frame = 0;
+    };
+    static constexpr long kStop = -1;
+    // Hits and starts that wait for the next mix: far more than a game
+    // sends in a buffer's time. Only a server that takes no sound lets it
+    // fill, and then the newest are not heard, as nothing is.
+    static constexpr std::size_t kWaiting = 256;
+
     static constexpr int kChannels = 2;
     // The mix is summed in blocks of this many frames, so a stream of any
     // buffer size mixes without allocating.
     static constexpr int kBlockFrames = 512;
 
+    bool knows(SoundId sound) const;
+    void send(Command command);
+    void takeCommands();
     static void fadeOut(Voice& voice);
     void mixBlock(Sample* out, int frames);
     void mixVoice(const Sound& sound, Voice& voice, std::int32_t* into, int frames) const;
 
-    mutable std::mutex mutex_;
     std::vector<Sound> sounds_;
+    // A ring from the callers to the stream's thread: each side moves its own count on.
+    std::array<Command, kWaiting> waiting_{};
+    std::atomic<std::size_t> sent_{0};
+    std::atomic<std::size_t> taken_{0};
     std::array<std::int32_t, kBlockFrames * kChannels> sum_{}; // a block before it is clipped to 16 bits
     std::atomic<Clock::rep> lastMix_{0};
 };

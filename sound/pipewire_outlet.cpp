@@ -5,6 +5,13 @@
 
 #include <string>
 
+namespace {
+
+// A stream is linked and pulling well within this, even on a busy machine.
+constexpr auto kLinkWait = std::chrono::milliseconds(400);
+
+} // namespace
+
 PipewireOutlet::PipewireOutlet(Mixer& mixer)
     : mixer_(mixer)
 {
@@ -17,8 +24,7 @@ std::string PipewireOutlet::findServer()
     stream_.reset();
     if (!pipewireServerListens())
         return "the PipeWire sound server is not running";
-    stream_.emplace(mixer_);
-    if (!stream_->isConnected()) {
+    if (!makeStream()) {
         const std::string why = stream_->failure();
         stream_.reset();
         return why;
@@ -26,11 +32,25 @@ std::string PipewireOutlet::findServer()
     return "";
 }
 
+bool PipewireOutlet::makeStream()
+{
+    stream_.emplace(mixer_);
+    return stream_->isConnected();
+}
+
+// Active for a while, and not asked for a single mix.
+bool PipewireOutlet::unlinked() const
+{
+    const auto active = Clock::now() - activatedAt_;
+    return active > kLinkWait && mixer_.sinceLastMix() >= active;
+}
+
 SoundOutput::Opened PipewireOutlet::open()
 {
     if (const std::string missing = findServer(); !missing.empty())
         return {false, missing};
     stream_->setActive(true);
+    activatedAt_ = Clock::now();
     return {true,
             "PipeWire, " + std::to_string(mixFormat::kRate) + " Hz, " + std::to_string(mixFormat::kBufferFrames) +
                 "-frame buffers"};
@@ -48,5 +68,17 @@ void PipewireOutlet::close()
 
 std::string PipewireOutlet::lost()
 {
-    return stream_ ? stream_->lost() : "the PipeWire sound server went away";
+    if (!stream_)
+        return "the PipeWire sound server went away";
+    if (std::string why = stream_->lost(); !why.empty())
+        return why;
+    // The session manager can miss a stream made while it starts, as the
+    // server comes back: one made again is linked.
+    if (unlinked()) {
+        if (!makeStream())
+            return stream_->failure();
+        stream_->setActive(true);
+        activatedAt_ = Clock::now();
+    }
+    return "";
 }

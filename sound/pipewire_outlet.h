@@ -3,6 +3,7 @@
 #include "pipewire_stream.h"
 #include "sound_outlet.h"
 
+#include <chrono>
 #include <optional>
 
 // A mixer's sound on PipeWire's own interface. The stream is made once the
@@ -19,6 +20,12 @@ public:
     std::string lost() override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    bool makeStream();
+    bool unlinked() const;
+
     Mixer& mixer_;
     std::optional<PipewireStream> stream_;
+    Clock::time_point activatedAt_;
 };

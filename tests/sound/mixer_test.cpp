@@ -157,6 +157,28 @@ TEST(Mixer, AnyBufferSizeMixesTheSameSamples)
         EXPECT_EQ(play(bufferFrames), reference) << bufferFrames << "-frame buffers";
 }
 
+// Restarts reach the stream's thread through a ring: many more of them than
+// it holds, over a game, each heard at the next mix; a burst while no stream
+// mixes (a server that hung) plays once mixing resumes, as one start.
+TEST(Mixer, RestartsAreHeardAtTheNextMixHoweverManyCameBefore)
+{
+    const auto samples = steps({{1000, 10}, {200, 1000}});
+    Mixer mixer;
+    const auto sound = mixer.addSound(samples, 1);
+    // A fresh start's first frames are 1000, with at most the fading part
+    // (200) beside them; the sound well under way is 200 alone.
+    for (int restart = 0; restart < 1000; ++restart) {
+        mixer.restartFrom(sound, 0);
+        const int first = mixLeft(mixer, 20, 20)[0];
+        ASSERT_TRUE(first >= 1000 && first <= 1200) << "restart " << restart << " mixed " << first;
+    }
+    for (int restart = 0; restart < 5000; ++restart)
+        mixer.restartFrom(sound, 0);
+    const auto resumed = mixLeft(mixer, 200);
+    EXPECT_GE(resumed[0], 1000);
+    EXPECT_EQ(resumed[Mixer::kFadeFrames + 10], 200) << "more than one start sounds on";
+}
+
 class CountingWatch final : public Mixer::Watch {
 public:
     void mixing() override { ++asked; }

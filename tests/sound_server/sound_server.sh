@@ -178,6 +178,10 @@ sound_server_start() {
     sound_server_spawn pulseaudio -n -F "$sound_server_dir/pulseaudio.pa" --daemonize=no \
       --exit-idle-time=-1 --log-target=stderr
   else
+    # A killed server leaves its socket behind: waiting on that one, the
+    # session manager would start before the new server listens, fail to
+    # connect and quit, and nothing would be linked.
+    rm -f "$sound_server_dir/pipewire-0" "$sound_server_dir/pipewire-0.lock"
     sound_server_spawn pipewire
     sound_server_wait "$sound_server_limit" test -S "$sound_server_dir/pipewire-0" ||
       sound_server_fail "pipewire made no socket within $sound_server_limit s"
