@@ -89,13 +89,12 @@ std::vector<double> MixProbe::finish()
     return {durations_.begin(), durations_.begin() + static_cast<std::ptrdiff_t>(timed_)};
 }
 
-std::unique_ptr<BackgroundGameSound> openPlayersSound()
+std::unique_ptr<BackgroundGameSound> openPlayersSound(const SoundDirs& dirs)
 {
     auto sound = std::make_unique<BackgroundGameSound>(
-        [](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), std::cerr); }, std::cerr);
+        [dirs](std::stop_token) { return loadSoundOutput(dirs, std::cerr); }, std::cerr);
     sound->startMusic();
     if (!sound->waitUntilOpen(std::chrono::seconds(10)))
         return nullptr;
-    sound->stopMusic();
     return sound;
 }

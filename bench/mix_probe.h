@@ -2,6 +2,7 @@
 
 #include "background_game_sound.h"
 #include "mixer.h"
+#include "sound_files.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -51,6 +52,6 @@ private:
 };
 
 // The game's sound as the player gets it, the engine module loaded on the
-// sound thread, with a stream that a START opened and the tune stopped at
-// once; null if no stream opens.
-std::unique_ptr<BackgroundGameSound> openPlayersSound();
+// sound thread, with the sound files of `dirs` and a stream that a START
+// opened: the tune plays from its beginning. Null if no stream opens.
+std::unique_ptr<BackgroundGameSound> openPlayersSound(const SoundDirs& dirs = defaultSoundDirs());

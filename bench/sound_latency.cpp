@@ -3,11 +3,14 @@
 // sample, over 200 restarts at every moment of a buffer; and START on an open
 // stream: how long startMusic() keeps the caller, and how soon the tune's
 // first note is mixed after it. SDL's dummy driver mixes in real time like a device; a real
-// device adds its own output latency, not measured here.
+// device adds its own output latency, not measured here. The sounds are the
+// tests' stand-ins, which sound from their first frame: the figures are the
+// mixing's, not the attack of a sound file.
 #include "mix_format.h"
 #include "mix_probe.h"
 #include "report.h"
 #include "statistics.h"
+#include "test_sounds.h"
 
 #include <SDL.h>
 
@@ -58,13 +61,16 @@ bool measureOnce(MixProbe& probe, int index, Act act, Quiet quiet, std::vector<d
 int main()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto opened = openPlayersSound();
+    const TestSounds files;
+    const auto opened = openPlayersSound({files.dir()});
     if (!opened) {
         reportRow("Lane restart to first mixed sample", "not measured: no stream opened");
         return 0;
     }
     BackgroundGameSound& sound = *opened;
     MixProbe probe;
+    // The game goes on, its short tune over: the stream stays open and silent.
+    std::this_thread::sleep_for(std::chrono::duration<double>(TestSounds::kTuneLength + 0.3));
 
     std::vector<double> restartCall;
     std::vector<double> restartHeard;
