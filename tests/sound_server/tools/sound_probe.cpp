@@ -144,6 +144,10 @@ std::vector<Press> hammer(XPlayer& player, double until, int everyMs)
 
 // How long after its press a hit may come and still count as heard.
 constexpr std::size_t kListenFrames = MonitorRecorder::kRate * 3 / 10;
+// How much sooner than its press a hit may be stamped: the recording's clock
+// is the recorder's latency reports, a few milliseconds off either way, and a
+// hit heard within a few milliseconds of its key can be placed before it.
+constexpr std::size_t kStampSlackFrames = MonitorRecorder::kRate / 100;
 
 double percentile(std::vector<double> values, double fraction)
 {
@@ -186,12 +190,13 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
     for (const Press& press : presses) {
         if (!press.scored)
             continue;
-        const std::size_t from = recorder.frameOf(press.at);
-        if (!recorder.continuous(from, from + kListenFrames)) {
+        const std::size_t pressed = recorder.frameOf(press.at);
+        const std::size_t from = pressed > kStampSlackFrames ? pressed - kStampSlackFrames : 0;
+        if (!recorder.continuous(from, pressed + kListenFrames)) {
             ++unrecorded; // where it would be heard, the recording skipped
             continue;
         }
-        if (auto found = lanes[press.lane].find(mono, from, from + kListenFrames))
+        if (auto found = lanes[press.lane].find(mono, from, pressed + kListenFrames))
             latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
     }
     std::printf("presses_unrecorded=%zu\nhits_heard=%zu\n", unrecorded, latencies.size());
