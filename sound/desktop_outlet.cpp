@@ -43,3 +43,8 @@ std::string DesktopOutlet::lost()
 {
     return chosen_ ? chosen_->lost() : "";
 }
+
+std::string DesktopOutlet::server() const
+{
+    return chosen_ ? chosen_->server() : "";
+}

@@ -17,6 +17,7 @@ public:
     SoundOutput::Opened open() override;
     void close() override;
     std::string lost() override;
+    std::string server() const override;
 
 private:
     PipewireOutlet pipewire_;

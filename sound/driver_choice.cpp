@@ -5,8 +5,6 @@ std::vector<std::string> driversToTry(DesktopAudio& desktop)
     if (const auto named = desktop.driverFromEnvironment())
         return {*named};
     std::vector<std::string> drivers;
-    if (desktop.pipewireServesAudio())
-        drivers.push_back("pipewire");
     if (desktop.pulseAnswers())
         drivers.push_back("pulseaudio");
     drivers.push_back("");

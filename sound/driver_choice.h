@@ -10,18 +10,16 @@ public:
     virtual ~DesktopAudio() = default;
     // The driver the player named in SDL_AUDIODRIVER, if any.
     virtual std::optional<std::string> driverFromEnvironment() = 0;
-    // PipeWire runs and has somewhere to play sound: it serves the desktop's audio.
-    virtual bool pipewireServesAudio() = 0;
     // A PulseAudio server (or PipeWire's stand-in for one) answers.
     virtual bool pulseAnswers() = 0;
 };
 
 // SDL's audio drivers to try, in order; "" stands for SDL's own order.
+// A desktop PipeWire with a sink never gets this far: the game plays on it
+// through PipeWire's own interface (desktop_outlet.h).
 // - The player's SDL_AUDIODRIVER wins.
-// - PipeWire natively when it serves the desktop's audio: SDL would
-//   otherwise go through pipewire-pulse, which queues more.
 // - PulseAudio when it answers.
-// - SDL's own order last, for desktops with neither.
+// - SDL's own order last, for desktops without it.
 std::vector<std::string> driversToTry(DesktopAudio& desktop);
 
 // The server a driver plays through, as a player knows it: "PipeWire", "PulseAudio", ...

@@ -42,7 +42,9 @@ std::string MixedSoundOutput::lost()
     if (std::string why = outlet_->lost(); !why.empty())
         return why;
     const auto silent = std::min(mix_.mixer().sinceLastMix(), std::chrono::steady_clock::now() - openedAt_);
-    return silent >= kSilentServer ? "the sound server took no sound for three seconds" : "";
+    if (silent < kSilentServer)
+        return "";
+    return "the " + outlet_->server() + " sound server took no sound for three seconds";
 }
 
 void MixedSoundOutput::playMusicFrom(double seconds)

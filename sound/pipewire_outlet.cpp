@@ -66,6 +66,11 @@ void PipewireOutlet::close()
         stream_.reset();
 }
 
+std::string PipewireOutlet::server() const
+{
+    return "PipeWire";
+}
+
 std::string PipewireOutlet::lost()
 {
     if (!stream_)

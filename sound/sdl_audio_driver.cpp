@@ -37,17 +37,6 @@ public:
         return named && *named ? std::optional<std::string>(named) : std::nullopt;
     }
 
-    // A PipeWire without a sink (a PulseAudio desktop may run one for video)
-    // would take the stream and play it nowhere.
-    bool pipewireServesAudio() override
-    {
-        if (!pipewireServerListens() || !startDriver("pipewire"))
-            return false;
-        const bool sinks = SDL_GetNumAudioDevices(0) > 0;
-        stopDriver();
-        return sinks;
-    }
-
     bool pulseAnswers() override { return pulseServerListens(); }
 };
 

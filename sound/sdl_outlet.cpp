@@ -132,3 +132,8 @@ std::string SdlOutlet::lost()
         lostWhy_ = server + " dropped the game's stream";
     return lostWhy_;
 }
+
+std::string SdlOutlet::server() const
+{
+    return driver_ ? serverName(driver_->name()) : "";
+}

@@ -18,6 +18,7 @@ public:
     SoundOutput::Opened open() override;
     void close() override;
     std::string lost() override;
+    std::string server() const override;
 
 private:
     Mixer& mixer_;

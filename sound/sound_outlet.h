@@ -20,4 +20,6 @@ public:
     virtual void close() = 0;
     // Empty while the open stream plays; else why it was lost, in plain words.
     virtual std::string lost() = 0;
+    // The server the open stream plays on, as players know it: "PipeWire", ...
+    virtual std::string server() const = 0;
 };

@@ -12,18 +12,12 @@ namespace {
 // Answers as the test says and notes what was asked.
 class FakeDesktop : public DesktopAudio {
 public:
-    FakeDesktop(std::optional<std::string> named, bool pipewire, bool pulse)
+    FakeDesktop(std::optional<std::string> named, bool pulse)
         : named_(std::move(named))
-        , pipewire_(pipewire)
         , pulse_(pulse)
     {
     }
     std::optional<std::string> driverFromEnvironment() override { return named_; }
-    bool pipewireServesAudio() override
-    {
-        asked.push_back("pipewire");
-        return pipewire_;
-    }
     bool pulseAnswers() override
     {
         asked.push_back("pulse");
@@ -33,30 +27,26 @@ public:
 
 private:
     std::optional<std::string> named_;
-    bool pipewire_;
     bool pulse_;
 };
 
 struct ChoiceCase {
     const char* what;
     std::optional<std::string> named;
-    bool pipewireServesAudio;
     bool pulseAnswers;
     std::vector<std::string> drivers;
 };
 
-TEST(DriverChoice, PipeWireNativelyWhereItServesTheAudioPulseAudioElseThenSdlsOwnOrder)
+TEST(DriverChoice, PulseAudioWhereItAnswersThenSdlsOwnOrder)
 {
     const std::vector<ChoiceCase> cases = {
-        {"PipeWire desktop (pipewire-pulse answers too)", std::nullopt, true, true, {"pipewire", "pulseaudio", ""}},
-        {"PipeWire without its PulseAudio stand-in", std::nullopt, true, false, {"pipewire", ""}},
-        {"PulseAudio desktop running a PipeWire without sinks", std::nullopt, false, true, {"pulseaudio", ""}},
-        {"no sound server", std::nullopt, false, false, {""}},
-        {"the player's SDL_AUDIODRIVER wins", "dummy", true, true, {"dummy"}},
+        {"PulseAudio, or PipeWire's stand-in for it", std::nullopt, true, {"pulseaudio", ""}},
+        {"no sound server", std::nullopt, false, {""}},
+        {"the player's SDL_AUDIODRIVER wins", "dummy", true, {"dummy"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeDesktop desktop(c.named, c.pipewireServesAudio, c.pulseAnswers);
+        FakeDesktop desktop(c.named, c.pulseAnswers);
         EXPECT_EQ(driversToTry(desktop), c.drivers);
         if (c.named) {
             EXPECT_TRUE(desktop.asked.empty()) << "a named driver needs no server asked";
