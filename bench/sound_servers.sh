@@ -122,12 +122,17 @@ hammer() {
   wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/hammer.err")"
 }
 
-# The yardstick for dropouts: PipeWire's own player plays the tune at the
-# game's quantum (256 frames), recorded to $out/pw-play.wav. What it loses
-# under the game's load, this machine loses at that quantum whatever the client.
+# The yardstick for dropouts and CPU: PipeWire's own player plays the tune
+# at the game's quantum (256 frames), recorded to $out/pw-play.wav. What it
+# loses under the game's load, this machine loses at that quantum whatever
+# the client; what it costs, any client pays for waking that often.
 server_player() {
   record_monitor "$out/pw-play.wav"
-  pw-play --latency=256 "$tune" 2>"$out/pw-play.err" || fail "pw-play failed: $(tail -n 1 "$out/pw-play.err")"
+  pw-play --latency=256 "$tune" 2>"$out/pw-play.err" &
+  local player=$!
+  sleep 5
+  echo "pw_play_cpu=$(cpu_percent 20 "$player")"
+  wait "$player" || fail "pw-play failed: $(tail -n 1 "$out/pw-play.err")"
   stop_recording
 }
 
@@ -252,6 +257,12 @@ print_rows() {
       row "Game CPU, $what" "$(missing)" "<= $limit %" ""
     fi
   done
+  if [[ $server == PipeWire ]]; then
+    local player_cpu
+    player_cpu=$(value pw_play_cpu)
+    row "Yardstick: CPU of PipeWire's own player (pw-play), the tune at the game's quantum, other core busy" \
+      "${player_cpu:+$player_cpu %}${player_cpu:-$(missing)}" "" ""
+  fi
   local when
   for when in "title:at the title" "over:after GAME OVER"; do
     IFS=: read -r key what <<<"$when"

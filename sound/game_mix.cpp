@@ -13,6 +13,9 @@ namespace {
 constexpr double kLaneDecibels = -4.8;
 // The music's -6 dB is in the rendered file: it plays as it is.
 const std::string kTuneFile = "play1.wav";
+// How far ahead of where it plays the tune is kept in memory: the sound
+// thread reads ahead every tenth of a second, and may be late.
+constexpr double kReadAheadSeconds = 2;
 
 std::string laneFile(int lane)
 {
@@ -40,6 +43,7 @@ GameMix::GameMix(const SoundDirs& searchDirs, std::ostream& log)
     try {
         tune_.emplace(findSoundFile(kTuneFile, searchDirs));
         music_ = mixer_.addSound(tune_->samples(), 1);
+        readMusicAhead(0); // START plays at once
     } catch (const SoundUnavailable& why) {
         silent.add(kTuneFile, why.what());
     }
@@ -48,14 +52,22 @@ GameMix::GameMix(const SoundDirs& searchDirs, std::ostream& log)
 
 void GameMix::playMusicFrom(double seconds)
 {
-    if (music_)
-        mixer_.restartFrom(*music_, std::lround(seconds * mixFormat::kRate));
+    if (!music_)
+        return;
+    readMusicAhead(seconds);
+    mixer_.restartFrom(*music_, std::lround(seconds * mixFormat::kRate));
 }
 
 void GameMix::stopMusic()
 {
     if (music_)
         mixer_.stop(*music_);
+}
+
+void GameMix::readMusicAhead(double seconds)
+{
+    if (tune_)
+        tune_->readIn(std::lround(seconds * mixFormat::kRate), std::lround(kReadAheadSeconds * mixFormat::kRate));
 }
 
 void GameMix::restartLane(int lane)

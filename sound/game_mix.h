@@ -26,6 +26,8 @@ public:
     // The tune from `seconds` into it.
     void playMusicFrom(double seconds);
     void stopMusic();
+    // The tune's next seconds from `seconds` on, read from disk now (MappedWave::readIn).
+    void readMusicAhead(double seconds);
     void restartLane(int lane);
     // How long the tune lasts; 0 without one.
     double musicSeconds() const;

@@ -53,3 +53,17 @@ std::span<const Mixer::Sample> MappedWave::samples() const
     // RIFF keeps its chunks at even offsets, so the 16-bit samples are aligned.
     return {reinterpret_cast<const Mixer::Sample*>(samples_), sampleBytes_ / sizeof(Mixer::Sample)};
 }
+
+void MappedWave::readIn(long frame, long frames) const
+{
+    // One byte read per page maps the whole page; pages are 4 KiB or more.
+    constexpr std::size_t kPageBytes = 4096;
+    const auto byteAt = [this](long at) {
+        return std::min(static_cast<std::size_t>(std::max(at, 0L)) * mixFormat::kBytesPerFrame, sampleBytes_);
+    };
+    const std::size_t end = byteAt(frame + frames);
+    for (std::size_t at = byteAt(frame); at < end; at += kPageBytes)
+        static_cast<void>(*static_cast<const volatile unsigned char*>(samples_ + at));
+    if (end > byteAt(frame))
+        static_cast<void>(*static_cast<const volatile unsigned char*>(samples_ + end - 1));
+}

@@ -19,6 +19,11 @@ public:
     // The mapped samples, interleaved; valid while this lives.
     std::span<const Mixer::Sample> samples() const;
 
+    // Reads `frames` frames from `frame` on from disk and maps them now, so
+    // that whoever plays them later never waits on the disk: a page the
+    // stream's realtime thread touched first would stall the sound.
+    void readIn(long frame, long frames) const;
+
 private:
     FileMapping file_;
     const unsigned char* samples_ = nullptr;

@@ -57,6 +57,11 @@ void MixedSoundOutput::stopMusic()
     mix_.stopMusic();
 }
 
+void MixedSoundOutput::readMusicAhead(double seconds)
+{
+    mix_.readMusicAhead(seconds);
+}
+
 void MixedSoundOutput::restartLane(int lane)
 {
     mix_.restartLane(lane);

@@ -25,6 +25,7 @@ public:
 
     void playMusicFrom(double seconds) override;
     void stopMusic() override;
+    void readMusicAhead(double seconds) override;
     void restartLane(int lane) override;
     double musicSeconds() const override;
 

@@ -28,6 +28,9 @@ public:
     // The tune from `seconds` into it, on the open stream.
     virtual void playMusicFrom(double seconds) = 0;
     virtual void stopMusic() = 0;
+    // Brings the tune from `seconds` on, for a while, into memory now: the
+    // stream's thread plays it where it lies on disk and must never wait for it.
+    virtual void readMusicAhead(double seconds) = 0;
     virtual void restartLane(int lane) = 0;
     // How long the tune lasts; 0 without one.
     virtual double musicSeconds() const = 0;

@@ -71,6 +71,8 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
         else if (!inGame_ && now >= idleAt_) {
             output_.close();
             state_ = State::Closed;
+        } else if (musicSince_) {
+            output_.readMusicAhead(Seconds(now - *musicSince_).count());
         }
         break;
     case State::Lost:
