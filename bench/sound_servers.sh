@@ -258,10 +258,9 @@ print_rows() {
     fi
   done
   if [[ $server == PipeWire ]]; then
-    local player_cpu
+    local player_cpu label="Yardstick: CPU of PipeWire's own player (pw-play), the tune at the game's quantum, other core busy"
     player_cpu=$(value pw_play_cpu)
-    row "Yardstick: CPU of PipeWire's own player (pw-play), the tune at the game's quantum, other core busy" \
-      "${player_cpu:+$player_cpu %}${player_cpu:-$(missing)}" "" ""
+    if [[ -n $player_cpu ]]; then row "$label" "$player_cpu %" "" ""; else row "$label" "$(missing)" "" ""; fi
   fi
   local when
   for when in "title:at the title" "over:after GAME OVER"; do
