@@ -88,6 +88,9 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
         wakeAt = session.update(Clock::now());
         openOutput_ = session.isOpen() ? output.get() : nullptr;
         driving.unlock();
+        // What comes next of the tune, read in outside the output's lock: a hit never waits for the disk.
+        if (const auto at = session.musicPlaysAt(Clock::now()))
+            output->readMusicAhead(*at);
         lock.lock();
         open_ = session.isOpen();
         changed_.notify_all();

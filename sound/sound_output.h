@@ -29,7 +29,8 @@ public:
     virtual void playMusicFrom(double seconds) = 0;
     virtual void stopMusic() = 0;
     // Brings the tune from `seconds` on, for a while, into memory now: the
-    // stream's thread plays it where it lies on disk and must never wait for it.
+    // stream's thread plays it where it lies on disk and must never wait for
+    // it. Unlike the others, it may come while a lane is being restarted.
     virtual void readMusicAhead(double seconds) = 0;
     virtual void restartLane(int lane) = 0;
     // How long the tune lasts; 0 without one.

@@ -71,8 +71,6 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
         else if (!inGame_ && now >= idleAt_) {
             output_.close();
             state_ = State::Closed;
-        } else if (musicSince_) {
-            output_.readMusicAhead(Seconds(now - *musicSince_).count());
         }
         break;
     case State::Lost:
@@ -97,6 +95,13 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
     default:
         return Clock::time_point::max();
     }
+}
+
+std::optional<double> SoundSession::musicPlaysAt(Clock::time_point now) const
+{
+    if (state_ != State::Open || !musicSince_)
+        return std::nullopt;
+    return Seconds(now - *musicSince_).count();
 }
 
 void SoundSession::tryOpen(Clock::time_point now)

@@ -10,7 +10,6 @@
 // runs on the sound thread, which calls update() whenever it wakes.
 // - Idle (the title, game over): no stream, so the server can suspend its
 //   sink. START opens one and plays the tune from its beginning at once.
-// - While the tune plays, what comes next of it is read in at each wake-up.
 // - A lost stream (the server died) is closed and opened again every half
 //   second while a game runs; the tune goes on from where it would be now.
 // - A server missing while idle is looked for every second.
@@ -40,6 +39,8 @@ public:
     Clock::time_point update(Clock::time_point now);
 
     bool isOpen() const { return state_ == State::Open; }
+    // How far into the tune the open stream plays it; none while it plays no tune.
+    std::optional<double> musicPlaysAt(Clock::time_point now) const;
 
 private:
     enum class State { Unknown, Closed, Open, Lost };

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,6 +131,51 @@ TEST(BackgroundGameSound, TheGamesCallsNeverWaitForTheStreamToOpen)
     const auto calls = withoutTimes(heard.get_future().get());
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "open");
+}
+
+// The tune is read in from disk on the sound thread while it plays; a hit
+// that came meanwhile and waited for that would be heard late.
+TEST(BackgroundGameSound, AHitGoesStraightToTheStreamWhileTheTuneIsReadIn)
+{
+    // Holds the first read-in, as a slow disk would, and notes whether a hit came meanwhile.
+    class SlowDisk : public FakeSoundOutput {
+    public:
+        Gate reading;
+        Gate diskAnswers;
+        std::atomic<bool> hitWhileReading = false;
+
+        void readMusicAhead(double) override
+        {
+            if (std::exchange(firstRead_, false)) {
+                inRead_ = true;
+                reading.open();
+                diskAnswers.wait();
+                inRead_ = false;
+            }
+        }
+        void restartLane(int) override { hitWhileReading = hitWhileReading || inRead_; }
+
+    private:
+        bool firstRead_ = true;
+        std::atomic<bool> inRead_ = false;
+    };
+
+    SlowDisk* disk = nullptr;
+    std::ostringstream log;
+    BackgroundGameSound sound(
+        [&](std::stop_token) {
+            auto output = std::make_unique<SlowDisk>();
+            disk = output.get();
+            return output;
+        },
+        log);
+    sound.waitUntilLoaded();
+    sound.startMusic();
+    disk->reading.wait();
+    sound.restartLane(2);
+    const bool heard = disk->hitWhileReading;
+    disk->diskAnswers.open();
+    EXPECT_TRUE(heard) << "the hit waited for the disk";
 }
 
 TEST(BackgroundGameSound, QuittingWhileItLoadsAsksTheLoadingToStopInsteadOfWaitingForIt)

@@ -16,7 +16,6 @@ public:
     bool streamDied = false; // the open stream stopped taking sound
     double tuneSeconds = 60;
     std::vector<std::string> calls;
-    std::vector<double> readAheadFrom; // seconds into the tune, at each read ahead
 
     std::string findServer() override { return serverUp ? "" : "no server"; }
     Opened open() override
@@ -31,7 +30,7 @@ public:
     std::string lost() override { return streamDied ? "the server died" : ""; }
     void playMusicFrom(double seconds) override { note("music from " + tenths(seconds)); }
     void stopMusic() override { note("music off"); }
-    void readMusicAhead(double seconds) override { readAheadFrom.push_back(seconds); }
+    void readMusicAhead(double) override { }
     void restartLane(int lane) override { note("lane " + std::to_string(lane)); }
     double musicSeconds() const override { return tuneSeconds; }
 

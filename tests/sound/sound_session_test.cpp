@@ -192,24 +192,24 @@ TEST(SoundSession, HoldsAStreamOnlyInAGameAndBringsItBackAfterTheServerWentAway)
     }
 }
 
-// The tune is played from disk: the part about to play is read in from the
-// sound thread at each of its wake-ups, never by the stream's.
-TEST(SoundSession, ReadsTheTuneInAheadOfWhereItPlaysAtEveryWakeUpOfAGame)
+// Where the tune plays, for reading it in ahead of the stream: only while a
+// stream plays it.
+TEST(SoundSession, SaysWhereTheTunePlaysOnlyWhileAStreamPlaysIt)
 {
     Rig rig;
     rig.runUntil(1);
+    EXPECT_FALSE(rig.session.musicPlaysAt(rig.at(1))) << "at the title";
     start(1).act(rig);
     rig.runUntil(3);
-    const std::vector<double>& from = rig.output.readAheadFrom;
-    ASSERT_FALSE(from.empty());
-    EXPECT_LE(from.front(), 0.1 + 1e-6) << "the first wake-up after START";
-    EXPECT_NEAR(from.back(), 2, 0.11);
-    for (std::size_t i = 1; i < from.size(); ++i)
-        EXPECT_LE(from[i] - from[i - 1], SoundSession::kWatchEvery.count() / 1000.0 + 1e-6) << "a wake-up skipped";
-    const std::size_t inTheGame = from.size();
-    stop(3).act(rig);
-    rig.runUntil(6);
-    EXPECT_EQ(from.size(), inTheGame) << "read in after game over";
+    EXPECT_NEAR(rig.session.musicPlaysAt(rig.at(3)).value_or(-1), 2, 1e-6);
+    serverDies(3).act(rig);
+    rig.runUntil(3.2);
+    EXPECT_FALSE(rig.session.musicPlaysAt(rig.at(3.2))) << "with the stream lost";
+    serverComes(3.2).act(rig);
+    rig.runUntil(4);
+    EXPECT_NEAR(rig.session.musicPlaysAt(rig.at(4)).value_or(-1), 3, 1e-6) << "back where it would be";
+    stop(4).act(rig);
+    EXPECT_FALSE(rig.session.musicPlaysAt(rig.at(4))) << "after game over";
 }
 
 TEST(SoundSession, GivesTheStreamBackWhenDestroyedInAGame)
