@@ -143,8 +143,8 @@ std::vector<Press> hammer(XPlayer& player, double until, int everyMs)
 }
 
 // How long after its press a hit may come and still count as heard. Half a
-// second: the recording's clock strays too, by up to 0.3 s seen on PulseAudio
-// under the sanitizers, and a lane is pressed again only a bar later.
+// second: the recording's clock strays too, by more than 0.3 s seen on
+// PulseAudio, and a lane is pressed again only a bar later.
 constexpr std::size_t kListenFrames = MonitorRecorder::kRate / 2;
 // How much sooner than its press a hit may be stamped: the recording's clock
 // is the recorder's latency reports, a few milliseconds off either way, and a
