@@ -10,7 +10,6 @@
 #   OUT_DIR     recordings, reports, screenshots and the game's log
 #
 #   start_the_game                the game on the display, its window focused
-#   start_a_game                  START, then waits until the game's stream plays
 #   probe NAME ARGS...            sound_probe playing the game; report in $out/NAME.txt
 #   report NAME FILE [FROM [TO]]  sound_report on a recording; report in $out/NAME.txt
 #   value_of NAME KEY             a key's value in report NAME
@@ -93,12 +92,3 @@ tune_goes_on() {
   fi
   echo "ok: $what the tune went on ($(value_of "${name}_tune" dropouts) dropouts in it)"
 }
-
-# Hits wait for nothing: pressed before the stream is open they are not heard
-# (the game never plays a hit late). Opening it takes PulseAudio's null sink up
-# to a second when it was idle, which says nothing of the game.
-start_a_game() {
-  xdotool key F2
-  wait_until "$wait_limit" stream_plays || fail_with_game_log "the game opened no stream after START"
-}
-stream_plays() { (($(streams_of "$game_pid") > 0)) && [[ "$(sink_state "$sound_sink")" == RUNNING ]]; }

@@ -32,7 +32,6 @@ wait_until "$wait_limit" game_over_shows || fail_with_game_log "GAME OVER did no
 wait_until "$wait_limit" idle || fail_with_game_log "after GAME OVER, $(describe)"
 echo "ok: after GAME OVER the game plays no stream and the sink is suspended"
 
-start_a_game
-probe again --seconds 6
+probe again --start --seconds 6
 all_hits_heard again "in a new game after idling"
 game_running || fail_with_game_log "the game ended"

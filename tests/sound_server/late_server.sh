@@ -15,8 +15,7 @@ echo "ok: the game said: $(head -n 1 "$out/game.log")"
 sound_server_start
 # The game looks for the server again within 2 s.
 sleep 2
-start_a_game
-probe played --seconds 8 --record "$out/played.wav"
+probe played --start --seconds 8 --record "$out/played.wav"
 report music "$out/played.wav"
 [[ "$(value_of music sound)" != none ]] || fail_with_game_log "the game played no sound on the late server"
 all_hits_heard played "on the server that came late"

@@ -158,7 +158,7 @@ private:
     {
         MonitorRecorder recorder("@DEFAULT_MONITOR@");
         // The recording runs and the sink with it before the stream starts.
-        std::this_thread::sleep_for(1s);
+        recorder.waitUntilSettled(5);
         mixer_.restartFrom(toneId_, 0);
         const double activated = monotonicSeconds();
         stream_->setActive(true);

@@ -16,8 +16,7 @@ stream_shows_as_nolu() {
   grep -q 'application.name = "Nolu"' <<<"$properties" && grep -q 'application.icon_name = "nolu"' <<<"$properties"
 }
 
-start_a_game
-probe played --seconds 20 --record "$out/played.wav" &
+probe played --start --seconds 20 --record "$out/played.wav" &
 probe_pid=$!
 named=yes
 wait_until "$wait_limit" stream_shows_as_nolu || named=$(pactl list sink-inputs | grep -E 'application.(name|icon_name)' | tr -s ' \t\n' ' ')
@@ -31,7 +30,7 @@ presses=$(value_of played presses)
 all_hits_heard played "on $kind"
 
 # The recording holds the tune from its first seconds on, and the hits.
-report music "$out/played.wav"
+report music "$out/played.wav" "$(value_of played start_at_s)"
 sounding=$(value_of music sounding_percent)
 awk -v s="$sounding" 'BEGIN { exit !(s >= 95) }' || fail "the tune sounded in only $sounding % of the game (see $out/played.wav)"
 echo "ok: the tune played all through"

@@ -186,6 +186,53 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SkipsInReads,
                                          ReadsCase{"NothingReadAfter", 99, 0, 0, 1.29, false}),
                          [](const testing::TestParamInfo<ReadsCase>& info) { return info.param.name; });
 
+// A monitor as it starts, read every 5 ms (240 frames): first a while where it
+// reports a long latency and places frame 0 steadily but wrongly, then that
+// latency falling to its true value (each read places frame 0 further on),
+// then steady reads.
+struct SettlingCase {
+    const char* name;
+    double longLatencyUntil; // seconds recorded
+    double fallingUntil;
+    int lateRead;
+    double recordedSeconds;
+    bool settled;
+};
+
+void PrintTo(const SettlingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettlingReads : public testing::TestWithParam<SettlingCase> { };
+
+TEST_P(SettlingReads, SettleOnceTheirLatencyIsShortAndSteady)
+{
+    const SettlingCase& c = GetParam();
+    constexpr double kRead = 0.005;
+    std::vector<MonitorRecorder::Read> reads;
+    double latency = 0.69;
+    for (int i = 1; i * kRead <= c.recordedSeconds + 1e-9; ++i) {
+        const double at = i * kRead;
+        if (at > c.longLatencyUntil)
+            latency = at < c.fallingUntil ? std::max(0.0, latency - kRead) : 0.0;
+        double firstFrame = 100.0 - latency;
+        if (i == c.lateRead)
+            firstFrame += 0.010;
+        reads.push_back({at * kRate, firstFrame, latency});
+    }
+    EXPECT_EQ(recordingSettled(reads, kRate), c.settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, SettlingReads,
+                         testing::Values(SettlingCase{"SteadyFromTheStart", 0, 0, 0, 0.3, true},
+                                         SettlingCase{"TooShortToTell", 0, 0, 0, 0.2, false},
+                                         SettlingCase{"LongLatencyHeldSteady", 99, 99, 0, 0.6, false},
+                                         SettlingCase{"LatencyStillFalling", 0.5, 99, 0, 1.1, false},
+                                         SettlingCase{"SteadyAfterTheFall", 0.5, 1.2, 0, 1.5, true},
+                                         SettlingCase{"SteadyWithOneLateRead", 0, 0, 50, 0.3, true}),
+                         [](const testing::TestParamInfo<SettlingCase>& info) { return info.param.name; });
+
 TEST(WaveFile, ReadsBackWhatWasWritten)
 {
     const Recording written = chord(0.1);

@@ -4,6 +4,7 @@
 #include <pulse/simple.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -82,7 +83,17 @@ void MonitorRecorder::record()
         const double framesRead = double(samples_.size() / kChannels);
         const double latency = double(pa_simple_get_latency(stream_, &error)) / 1e6;
         reads_.push_back({framesRead, now - latency - framesRead / kRate, latency});
+        if (!settled_ && recordingSettled(reads_, kRate))
+            settled_ = true;
     }
+}
+
+bool MonitorRecorder::waitUntilSettled(double timeoutSeconds) const
+{
+    const double until = monotonicSeconds() + timeoutSeconds;
+    while (!settled_ && monotonicSeconds() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return settled_;
 }
 
 Recording MonitorRecorder::stop()
@@ -138,6 +149,23 @@ bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromF
     const auto before = firstFrameBetween(reads, fromFrame - span, fromFrame);
     const auto after = firstFrameBetween(reads, toFrame, toFrame + span);
     return before && after && std::abs(*after - *before) <= kTolerance;
+}
+
+bool recordingSettled(const std::vector<MonitorRecorder::Read>& reads, int rate)
+{
+    constexpr double kTolerance = 0.004;
+    constexpr double kLongestLatency = 0.05;
+    const double span = rate / 8.0;
+    if (reads.empty() || reads.back().framesBefore < 2 * span)
+        return false;
+    const double last = reads.back().framesBefore;
+    for (auto read = reads.rbegin(); read != reads.rend() && read->framesBefore >= last - 2 * span; ++read)
+        if (read->latencySeconds > kLongestLatency)
+            return false;
+    // The medians of its two halves, which leave out reads the scheduler delayed.
+    const auto earlier = firstFrameBetween(reads, last - 2 * span, last - span);
+    const auto later = firstFrameBetween(reads, last - span, last);
+    return earlier && later && std::abs(*later - *earlier) <= kTolerance;
 }
 
 double MonitorRecorder::latencySeconds() const

@@ -31,6 +31,11 @@ public:
     MonitorRecorder(const MonitorRecorder&) = delete;
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
 
+    // Waits until the stamps can be trusted (recordingSettled), at most
+    // `timeoutSeconds`; returns whether they can. Whatever is pressed or
+    // played before then is stamped by a clock that has not found its place.
+    bool waitUntilSettled(double timeoutSeconds) const;
+
     // Stops recording and returns what was recorded so far.
     Recording stop();
 
@@ -59,6 +64,7 @@ private:
 
     pa_simple* stream_ = nullptr;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> settled_{false};
     std::vector<std::int16_t> samples_;
     std::vector<Read> reads_;
     std::thread thread_;
@@ -72,6 +78,14 @@ private:
 // so a skip right after the first frame shows. No reads on either side: not
 // known to be continuous.
 bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromFrame, double toFrame, int rate);
+
+// Whether the last quarter second of reads reports a short latency (50 ms at
+// most) and its two halves place frame 0 alike (their medians, within a few
+// milliseconds). A monitor that has
+// just started, or whose sink has just woken, delivers nothing for a while
+// (PulseAudio's null sink: two seconds), then reports a latency that only
+// slowly falls to what it is (from 0.69 s, over about a second).
+bool recordingSettled(const std::vector<MonitorRecorder::Read>& reads, int rate);
 
 // CLOCK_MONOTONIC now, in seconds.
 double monotonicSeconds();

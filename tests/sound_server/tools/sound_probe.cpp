@@ -13,13 +13,16 @@
 //               buffer: their write to onset (click_to_sound_ms) is what any
 //               client pays on this server, and is never below 0 if the
 //               recorder's stamps are right (monitor_recorder.h)
-// --start       presses START (F2) first and reports START to the first sound
+// --start       presses START (F2) first and reports START to the first sound,
+//               and where START lies in the recording (start_at_s)
 // --hammer MS   presses A, S, D, F in turn, each every MS ms, instead of
 //               pressing each lane once as its bar enters the judgement
 //               window; no latency is attributed then
 //
 // Each press is stamped on CLOCK_MONOTONIC once the X server has it; the
-// recording is stamped on the same clock (monitor_recorder.h).
+// recording is stamped on the same clock (monitor_recorder.h), and nothing is
+// pressed before those stamps have settled: on PulseAudio that takes about
+// 3.5 s, so a game to be played is started by the probe (--start).
 #include "click_player.h"
 #include "dropouts.h"
 #include "hit_onset.h"
@@ -151,6 +154,9 @@ constexpr std::size_t kListenFrames = MonitorRecorder::kRate / 2;
 // hit heard within a few milliseconds of its key can be placed before it.
 constexpr std::size_t kStampSlackFrames = MonitorRecorder::kRate / 100;
 
+// How long the recording may take to settle (MonitorRecorder::waitUntilSettled).
+constexpr double kSettleSeconds = 10;
+
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
@@ -219,6 +225,12 @@ int run(const Options& options)
         lanes.emplace_back(options.sounds + "/kou" + std::to_string(lane + 1) + ".wav", MonitorRecorder::kRate);
     XPlayer player(options.left, options.top);
     MonitorRecorder recorder("@DEFAULT_MONITOR@");
+    // Nothing is pressed or played before the recording's clock can be trusted.
+    const double recordingFrom = monotonicSeconds();
+    if (recorder.waitUntilSettled(kSettleSeconds))
+        std::printf("recorder_settled_s=%.2f\n", monotonicSeconds() - recordingFrom);
+    else
+        std::printf("recorder_settled=no\n");
 
     std::vector<double> clicks;
     if (options.calibrate) {
@@ -244,7 +256,9 @@ int run(const Options& options)
     if (options.calibrate)
         reportClicks(recorder, mono, lanes[0], clicks);
     if (options.start) {
-        if (auto sound = firstSoundFrame(recording, recorder.frameOf(startPressed)))
+        const std::size_t startFrame = recorder.frameOf(startPressed);
+        std::printf("start_at_s=%.3f\n", recording.seconds(startFrame));
+        if (auto sound = firstSoundFrame(recording, startFrame))
             std::printf("start_to_sound_ms=%.2f\n", 1000 * (recorder.secondsOf(*sound) - startPressed));
         else
             std::printf("start_to_sound=none\n");
