@@ -37,13 +37,18 @@
 # Boxes are in the game window's client area (below the menu bar), in pixels.
 
 # Clean-ups, run on exit; a signal that ends the script exits through them too.
+# exit_status is the script's exit status then, for clean-ups that keep the
+# evidence of a failure.
 exit_commands=()
+exit_status=0
 on_exit() {
   local command
   printf -v command '%q ' "$@"
   exit_commands=("$command" "${exit_commands[@]}")
 }
 run_exit_commands() {
+  # shellcheck disable=SC2034 # read by the clean-ups
+  exit_status=$?
   local command
   for command in "${exit_commands[@]}"; do
     eval "$command" || true

@@ -26,7 +26,7 @@ tools=$4
 sounds=$5
 out=$6
 mkdir -p "$out"
-rm -f "$out"/*.txt "$out"/*.wav "$out"/*.png "$out"/game.log
+rm -rf "$out"/*.txt "$out"/*.wav "$out"/*.png "$out"/game.log "$out/server"
 shots=$out
 
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -34,6 +34,8 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../virtual_display.sh"
 # shellcheck source=sound_server.sh
 source "$here/sound_server.sh"
+# shellcheck disable=SC2034 # read by sound_server.sh
+sound_server_evidence_dir=$out/server
 
 require_tools
 load_window_layout "$layout_tool"

@@ -5,7 +5,9 @@
 # session of its own, and plays into a null sink named $sound_sink whose monitor
 # can be recorded; a player's desktop has the same pieces with a card instead of
 # the null sink. Everything started here is stopped when the script exits, pass
-# or fail, after whatever EXIT trap the script had already set.
+# or fail, after whatever EXIT trap the script had already set. On a failure the
+# server's state and the end of its logs are printed, and kept with the whole
+# logs in $sound_server_evidence_dir where the script sets one.
 #
 #   sound_server_prepare KIND     pulseaudio or pipewire: the runtime folder, the
 #                                 D-Bus session and the server's configuration,
@@ -17,7 +19,7 @@
 #   sound_server_up KIND          both of the above
 #   sound_server_kill             SIGKILL to every server process, by PID
 #   record_monitor FILE           records the sink's monitor to a WAV file in the
-#                                 background; sets recorder_pid
+#                                 background, from when it returns; sets recorder_pid
 #   stop_recording                ends the recording and closes its file
 #   streams_of PID                how many streams the process PID holds
 #   sink_state [SINK]             RUNNING, IDLE or SUSPENDED
@@ -39,13 +41,15 @@ sound_server_dir=
 sound_server_pids=()
 sound_server_dbus_pid=
 recorder_pid=
+# Where sound_server_keep_evidence copies the server's logs; none by default.
+sound_server_evidence_dir=
 # How long the server may take to come up, in seconds: a sanitized game beside
 # it on a cold 2-core machine slows everything down.
 sound_server_limit=${NOLU_WAIT_LIMIT:-30}
 
+# The server's state and logs follow on exit (sound_server_keep_evidence).
 sound_server_fail() {
   echo "FAIL: $*" >&2
-  [[ -z "$sound_server_dir" ]] || tail -n 20 "$sound_server_dir"/*.log >&2 2>/dev/null || true
   exit 1
 }
 
@@ -70,15 +74,49 @@ sound_server_chain_exit_trap() {
   eval "words=($(trap -p EXIT))"
   previous=${words[2]:-}
   # shellcheck disable=SC2064 # the previous trap is expanded now, on purpose
-  trap "sound_server_stop_everything; $previous" EXIT
+  trap "exit_status=\$?; sound_server_stop_everything; $previous" EXIT
 }
 
 sound_server_stop_everything() {
   stop_recording
+  [[ ${exit_status:-0} == 0 ]] || sound_server_keep_evidence
   sound_server_kill
   if [[ -n "$sound_server_dbus_pid" ]]; then kill "$sound_server_dbus_pid" 2>/dev/null || true; fi
   sound_server_dbus_pid=
   if [[ -n "$sound_server_dir" && -z "${NOLU_KEEP_SOUND_SERVER_DIR:-}" ]]; then rm -rf "$sound_server_dir"; fi
+}
+
+# What the server was doing when the script failed, for the one who reads the
+# failure: its streams, sinks and links and the end of its logs on standard
+# error, and all of it with the whole logs in $sound_server_evidence_dir when
+# the script set one.
+sound_server_keep_evidence() {
+  [[ -n "$sound_server_dir" ]] || return 0
+  local state=$sound_server_dir/state-at-failure.txt
+  {
+    echo "== pactl list short sinks"
+    pactl list short sinks 2>&1
+    echo "== pactl list short sink-inputs"
+    pactl list short sink-inputs 2>&1
+    if [[ $sound_server_kind == pipewire ]]; then
+      echo "== pw-link --links"
+      pw-link --links 2>&1
+    fi
+  } >"$state"
+  {
+    echo "--- the sound server at the failure"
+    cat "$state"
+    local log
+    for log in "$sound_server_dir"/*.log; do
+      [[ -s $log ]] || continue
+      echo "--- the last lines of $(basename "$log")"
+      tail -n 15 "$log"
+    done
+  } >&2
+  if [[ -n ${sound_server_evidence_dir:-} ]]; then
+    mkdir -p "$sound_server_evidence_dir"
+    cp "$state" "$sound_server_dir"/*.log "$sound_server_evidence_dir"/ 2>/dev/null || true
+  fi
 }
 
 # PulseAudio's configuration: the native protocol on the runtime folder's
@@ -208,11 +246,26 @@ sound_server_kill() {
 
 # s16 stereo at 48 kHz, the rate PipeWire runs at; PulseAudio resamples its
 # 44.1 kHz for the recorder only. 10 ms fragments, so little is lost when the
-# recording ends.
+# recording ends. Returns once the server lists the recording. A server that
+# has just started may refuse it (pipewire-pulse answers a record stream made
+# within its first moments with an input/output error), so a refused
+# recording is started again.
 record_monitor() {
-  parec --device="$sound_sink.monitor" --file-format=wav --format=s16le --rate=48000 --channels=2 \
-    --latency-msec=10 "$1" 2>>"$sound_server_dir/recorder.log" &
-  recorder_pid=$!
+  local try
+  for try in 1 2 3; do
+    parec --device="$sound_sink.monitor" --file-format=wav --format=s16le --rate=48000 --channels=2 \
+      --latency-msec=10 "$1" 2>>"$sound_server_dir/recorder.log" &
+    recorder_pid=$!
+    sound_server_wait "$sound_server_limit" recording_listed_or_refused
+    kill -0 "$recorder_pid" 2>/dev/null && return 0
+    wait "$recorder_pid" 2>/dev/null || true
+  done
+  recorder_pid=
+  sound_server_fail "the server refused to record its monitor $try times"
+}
+recording_listed_or_refused() {
+  ! kill -0 "$recorder_pid" 2>/dev/null ||
+    pactl list source-outputs 2>/dev/null | grep -q "application.process.id = \"$recorder_pid\""
 }
 
 # SIGINT lets parec write the WAV header's final lengths.
