@@ -39,6 +39,7 @@ sound_sink=nolu_test
 sound_server_kind=
 sound_server_dir=
 sound_server_pids=()
+sound_server_names=()
 sound_server_dbus_pid=
 recorder_pid=
 # Where sound_server_keep_evidence copies the server's logs; none by default.
@@ -94,6 +95,10 @@ sound_server_keep_evidence() {
   [[ -n "$sound_server_dir" ]] || return 0
   local state=$sound_server_dir/state-at-failure.txt
   {
+    local i
+    for i in "${!sound_server_pids[@]}"; do
+      kill -0 "${sound_server_pids[i]}" 2>/dev/null || echo "== ${sound_server_names[i]} had ended"
+    done
     echo "== pactl list short sinks"
     pactl list short sinks 2>&1
     echo "== pactl list short sink-inputs"
@@ -203,6 +208,7 @@ sound_server_spawn() {
   local log=$sound_server_dir/$1.log
   env XDG_CONFIG_HOME="$sound_server_dir/config" XDG_STATE_HOME="$sound_server_dir/state" "$@" >>"$log" 2>&1 &
   sound_server_pids+=($!)
+  sound_server_names+=("$1")
 }
 
 sink_answers() { sink_named "$sound_sink"; }
@@ -211,6 +217,7 @@ default_sink_is_ours() { [[ "$(pactl get-default-sink 2>/dev/null)" == "$sound_s
 sound_server_start() {
   [[ -n "$sound_server_dir" ]] || sound_server_fail "sound_server_start before sound_server_prepare"
   sound_server_pids=()
+  sound_server_names=()
   if [[ "$sound_server_kind" == pulseaudio ]]; then
     # -n: none of the system's default.pa; -F: ours instead.
     sound_server_spawn pulseaudio -n -F "$sound_server_dir/pulseaudio.pa" --daemonize=no \
@@ -242,6 +249,7 @@ sound_server_kill() {
   for pid in "${sound_server_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   for pid in "${sound_server_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   sound_server_pids=()
+  sound_server_names=()
 }
 
 # s16 stereo at 48 kHz, the rate PipeWire runs at; PulseAudio resamples its
