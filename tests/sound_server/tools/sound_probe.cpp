@@ -21,8 +21,9 @@
 //
 // Each press is stamped on CLOCK_MONOTONIC once the X server has it; the
 // recording is stamped on the same clock (monitor_recorder.h), and nothing is
-// pressed before those stamps have settled: on PulseAudio that takes about
-// 3.5 s, so a game to be played is started by the probe (--start).
+// pressed before those stamps have settled: about 3.5 s on PulseAudio when
+// the recording wakes its null sink, so a game to be played is started by the
+// probe (--start).
 #include "click_player.h"
 #include "dropouts.h"
 #include "hit_onset.h"
@@ -157,6 +158,10 @@ constexpr std::size_t kStampSlackFrames = MonitorRecorder::kRate / 100;
 // How long the recording may take to settle (MonitorRecorder::waitUntilSettled).
 constexpr double kSettleSeconds = 10;
 
+// The probe's own clicks (--calibrate), a quarter second apart.
+constexpr double kClickEverySeconds = 0.25;
+constexpr std::size_t kClickEveryFrames = std::size_t(MonitorRecorder::kRate * kClickEverySeconds);
+
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
@@ -174,16 +179,17 @@ void printSummary(const char* name, const std::vector<double>& ms)
 
 // Test clicks: from their write to their onset.
 void reportClicks(const MonitorRecorder& recorder, const std::vector<float>& mono, const HitOnset& click,
-                  const std::vector<double>& written)
+                  const std::vector<double>& writes)
 {
     std::vector<double> latencies;
-    for (double at : written) {
-        const std::size_t expected = recorder.frameOf(at);
-        const std::size_t from = expected > kListenFrames ? expected - kListenFrames : 0;
-        if (auto found = click.find(mono, from, expected + kListenFrames))
+    for (double at : writes) {
+        // From its write to the next click's, so neither neighbour is taken for it.
+        const std::size_t written = recorder.frameOf(at);
+        const std::size_t from = written > kStampSlackFrames ? written - kStampSlackFrames : 0;
+        if (auto found = click.find(mono, from, written + kClickEveryFrames))
             latencies.push_back(1000 * (recorder.secondsOf(*found) - at));
     }
-    std::printf("clicks=%zu\nclicks_heard=%zu\n", written.size(), latencies.size());
+    std::printf("clicks=%zu\nclicks_heard=%zu\n", writes.size(), latencies.size());
     printSummary("click_to_sound", latencies);
 }
 
@@ -234,7 +240,7 @@ int run(const Options& options)
 
     std::vector<double> clicks;
     if (options.calibrate) {
-        clicks = playClicks(lanes[0].sound(), MonitorRecorder::kRate, 9, 0.25);
+        clicks = playClicks(lanes[0].sound(), MonitorRecorder::kRate, 9, kClickEverySeconds);
         // The first also waits for the stream to start.
         clicks.erase(clicks.begin());
         // The last click rings out before START, whose sound is the first after it.
