@@ -47,17 +47,26 @@ TEST(Dropouts, SteadySoundHasNone)
     EXPECT_TRUE(findDropouts(recording, 0, 2).empty());
 }
 
+// A table's case prints as its name.
+template <typename Case>
+requires requires(const Case& c)
+{
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// And is named after it.
+constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
 struct Cut {
     const char* name;
     double ms;
     double factor;
     bool silent;
 };
-
-void PrintTo(const Cut& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class DropoutKinds : public testing::TestWithParam<Cut> { };
 
@@ -74,7 +83,7 @@ TEST_P(DropoutKinds, AreFoundWhereTheyAre)
 INSTANTIATE_TEST_SUITE_P(Cuts, DropoutKinds,
                          testing::Values(Cut{"ShortSilence", 1.0, 0.0, true}, Cut{"LongSilence", 17.0, 0.0, true},
                                          Cut{"DipOf40dB", 5.0, 0.01, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(Dropouts, SilenceBeforeAndAfterTheSpanIsNoDropout)
 {
@@ -156,11 +165,6 @@ struct ReadsCase {
     bool continuous; // between 1.00 s and 1.30 s
 };
 
-void PrintTo(const ReadsCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class SkipsInReads : public testing::TestWithParam<ReadsCase> { };
 
 TEST_P(SkipsInReads, AreFoundBetweenTheFramesOnly)
@@ -184,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SkipsInReads,
                                          ReadsCase{"SkipAtTheEnd", 1.28, 10, 0, 2, false},
                                          ReadsCase{"SkipLongBefore", 0.5, 10, 0, 2, true},
                                          ReadsCase{"NothingReadAfter", 99, 0, 0, 1.29, false}),
-                         [](const testing::TestParamInfo<ReadsCase>& info) { return info.param.name; });
+                         caseName);
 
 // A monitor as it starts, read every 5 ms (240 frames): first a while where it
 // reports a long latency and places frame 0 steadily but wrongly, then that
@@ -198,11 +202,6 @@ struct SettlingCase {
     double recordedSeconds;
     bool settled;
 };
-
-void PrintTo(const SettlingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class SettlingReads : public testing::TestWithParam<SettlingCase> { };
 
@@ -231,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SettlingReads,
                                          SettlingCase{"LatencyStillFalling", 0.5, 99, 0, 1.1, false},
                                          SettlingCase{"SteadyAfterTheFall", 0.5, 1.2, 0, 1.5, true},
                                          SettlingCase{"SteadyWithOneLateRead", 0, 0, 50, 0.3, true}),
-                         [](const testing::TestParamInfo<SettlingCase>& info) { return info.param.name; });
+                         caseName);
 
 TEST(WaveFile, ReadsBackWhatWasWritten)
 {
