@@ -81,10 +81,10 @@ bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromF
 
 // Whether the last quarter second of reads reports a short latency (50 ms at
 // most) and its two halves place frame 0 alike (their medians, within a few
-// milliseconds). A monitor that has
-// just started, or whose sink has just woken, delivers nothing for a while
-// (PulseAudio's null sink: two seconds), then reports a latency that only
-// slowly falls to what it is (from 0.69 s, over about a second).
+// milliseconds). A monitor that has just started, or whose sink has just
+// woken, delivers nothing for a while (PulseAudio's null sink: two seconds),
+// then reports a latency that only slowly falls to what it is (from 0.69 s,
+// over about a second).
 bool recordingSettled(const std::vector<MonitorRecorder::Read>& reads, int rate);
 
 // CLOCK_MONOTONIC now, in seconds.
