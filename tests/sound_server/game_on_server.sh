@@ -73,7 +73,8 @@ all_hits_heard() {
   ((scored > 0 && 2 * unrecorded <= scored)) ||
     fail "$where: of $scored scoring presses, the recording skipped $unrecorded (see $out/$name.txt)"
   ((heard == scored - unrecorded)) ||
-    fail "$where: $heard of $((scored - unrecorded)) recorded scoring presses were heard (see $out/$name.txt)"
+    fail_with_game_log "$where: $heard of $((scored - unrecorded)) recorded scoring presses were heard;" \
+      "not heard, lane@second of the recording: $(value_of "$name" unheard) (see $out/$name.txt)"
   echo "ok: $where, all $heard hits heard (and $unrecorded where the recording skipped)"
 }
 

@@ -201,6 +201,7 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
     std::printf("presses_scored=%td\n", scored);
     std::vector<double> latencies;
     std::size_t unrecorded = 0;
+    std::string unheard; // lane@second of the recording, for each press not heard
     for (const Press& press : presses) {
         if (!press.scored)
             continue;
@@ -212,6 +213,9 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
         }
         if (auto found = lanes[press.lane].find(mono, from, pressed + kListenFrames))
             latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
+        else
+            unheard += (unheard.empty() ? "" : ",") + std::to_string(press.lane + 1) + "@" +
+                std::to_string(double(pressed) / MonitorRecorder::kRate);
     }
     std::printf("presses_unrecorded=%zu\nhits_heard=%zu\n", unrecorded, latencies.size());
     if (!latencies.empty())
@@ -221,7 +225,7 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
     std::printf("key_to_sound_each_ms=");
     for (std::size_t i = 0; i < latencies.size(); ++i)
         std::printf(i ? ",%.1f" : "%.1f", latencies[i]);
-    std::printf("\n");
+    std::printf("\nunheard=%s\n", unheard.c_str());
 }
 
 int run(const Options& options)
