@@ -72,10 +72,14 @@ all_hits_heard() {
   unrecorded=$(value_of "$name" presses_unrecorded)
   ((scored > 0 && 2 * unrecorded <= scored)) ||
     fail "$where: of $scored scoring presses, the recording skipped $unrecorded (see $out/$name.txt)"
-  ((heard == scored - unrecorded)) ||
+  # Under the sanitizers one press a probe may go unheard: the game drops a
+  # hit that reaches its sound over 40 ms late.
+  local may_miss=0
+  [[ -z ${NOLU_LATE_HITS_UNCOUNTED:-} ]] || may_miss=1
+  ((heard + may_miss >= scored - unrecorded)) ||
     fail_with_game_log "$where: $heard of $((scored - unrecorded)) recorded scoring presses were heard;" \
       "not heard, lane@second of the recording: $(value_of "$name" unheard) (see $out/$name.txt)"
-  echo "ok: $where, all $heard hits heard (and $unrecorded where the recording skipped)"
+  echo "ok: $where, $heard of $((scored - unrecorded)) hits heard (and $unrecorded where the recording skipped)"
 }
 
 log_lines() { grep -c "^$1" "$out/game.log" || true; }
