@@ -1,6 +1,7 @@
 #include "start_game.h"
 
 #include "font_preload.h"
+#include "server_environment.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -25,8 +26,11 @@ void setUpWindowSystem()
 
 int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
 {
-    FontPreload fontPreload;
+    // The environment first: once the font configuration is read on its own
+    // thread, setting a variable could move it under that thread's reads.
     setUpWindowSystem();
+    describeGameToSoundServers();
+    FontPreload fontPreload;
     // The game reads no command line, and Qt would take options of its own
     // from it (-reverse mirrors the window, -style restyles it): Qt is given
     // the program's name alone. The platform is still chosen through the

@@ -10,26 +10,14 @@
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 const std::string kNoServer = "no sound server is running (neither PipeWire nor PulseAudio answers)";
 
-// PulseAudio: SDL asks for one buffer (5 ms) of server-side queue, which a
-// busy machine underruns, heard as clicks. A key reaches the ear after about
-// this much: 15 ms still underran with the other core busy, 18 ms did not.
-// libpulse reads this on each connect; a player's own setting wins.
-constexpr const char* kPulseLatencyMs = "18";
-
-// What mixers show for the stream: the game's name and its icon (share/).
+// What mixers show for the stream: the game's name (its icon comes through
+// the environment, server_environment.h).
 void nameTheStream()
 {
-    SDL_setenv("PULSE_PROP_application.icon_name", "nolu", 0);
-    // PipeWire keeps the process on its client; mixers that list streams look for it on the stream.
-    const std::string props =
-        "{ application.icon-name = nolu application.process.id = " + std::to_string(getpid()) + " }";
-    SDL_setenv("PIPEWIRE_PROPS", props.c_str(), 0);
     const auto setup = lockSdlSetup();
     SDL_SetHint(SDL_HINT_APP_NAME, "Nolu");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Nolu");
@@ -54,7 +42,6 @@ SdlOutlet::SdlOutlet(Mixer& mixer)
     : mixer_(mixer)
 {
     nameTheStream();
-    SDL_setenv("PULSE_LATENCY_MSEC", kPulseLatencyMs, 0);
 }
 
 SdlOutlet::~SdlOutlet()

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -22,6 +23,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +68,24 @@ std::vector<std::string> playerNames()
 bool quiet(const MixRecorder::Samples& samples, std::size_t from, std::size_t to)
 {
     return !firstAudible({samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(to)}, from, kAudible);
+}
+
+std::vector<std::string> environment()
+{
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        variables.emplace_back(*variable);
+    std::sort(variables.begin(), variables.end());
+    return variables;
+}
+
+// The variables set, changed or gone since `before`.
+std::vector<std::string> environmentChangedSince(const std::vector<std::string>& before)
+{
+    const auto now = environment();
+    std::vector<std::string> changed;
+    std::set_symmetric_difference(before.begin(), before.end(), now.begin(), now.end(), std::back_inserter(changed));
+    return changed;
 }
 
 // SDL reads SDL_AUDIODRIVER when it opens the device.
@@ -275,6 +296,23 @@ TEST(SdlOutletIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
         EXPECT_TRUE(mixesNothing(recorder)) << "game over holds a stream";
     }
     EXPECT_EQ(log.str(), "");
+}
+
+// The sound thread opens streams while other threads read the environment
+// (the controllers' SDL, the window's fonts): setting a variable could move
+// it under their reads, so the stream's settings are all made at start-up.
+TEST(SdlOutletIdle, OpeningAndClosingAStreamLeavesTheEnvironmentAlone)
+{
+    AudioDriver driver("dummy");
+    TestSounds files;
+    std::ostringstream log;
+    const auto before = environment();
+    {
+        MixedSoundOutput output({files.dir()}, log, onSdl);
+        ASSERT_TRUE(output.open().ok);
+        output.close();
+    }
+    EXPECT_EQ(environmentChangedSince(before), std::vector<std::string>{});
 }
 
 TEST(SdlOutletUnavailable, ADriverThatWillNotStartIsSaidInPlainWords)
