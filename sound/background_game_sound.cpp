@@ -6,7 +6,7 @@
 
 namespace {
 
-// A hit asked for this long ago, before a stream opened, is better left out than heard late.
+// A hit asked for this long ago, while no stream was open, is better left out than heard late.
 constexpr auto kHitTooLate = std::chrono::milliseconds(40);
 
 } // namespace
@@ -80,7 +80,8 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
                 session.stopMusic(Clock::now());
                 break;
             case Request::What::RestartLane:
-                if (Clock::now() - request.at < kHitTooLate)
+                // One that only found the output busy is late by one update at most.
+                if (request.streamWasOpen || Clock::now() - request.at < kHitTooLate)
                     session.restartLane(request.lane);
                 break;
             }
@@ -88,12 +89,16 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
         wakeAt = session.update(Clock::now());
         openOutput_ = session.isOpen() ? output.get() : nullptr;
         driving.unlock();
-        // What comes next of the tune, read in outside the output's lock: a hit never waits for the disk.
-        if (const auto at = session.musicPlaysAt(Clock::now()))
-            output->readMusicAhead(*at);
         lock.lock();
         open_ = session.isOpen();
         changed_.notify_all();
+        // What comes next of the tune, read in outside the locks: a hit never
+        // waits for the disk. Not while one waits to be played: next round.
+        if (const auto at = session.musicPlaysAt(Clock::now()); at && requests_.empty()) {
+            lock.unlock();
+            output->readMusicAhead(*at);
+            lock.lock();
+        }
     }
     driving.lock();
     openOutput_ = nullptr;
@@ -109,8 +114,10 @@ void BackgroundGameSound::ask(Request request)
                 musicWanted_ = request.what == Request::What::StartMusic;
             return;
         }
-        if (!silent_)
+        if (!silent_) {
+            request.streamWasOpen = open_;
             requests_.push_back(request);
+        }
     }
     changed_.notify_all();
 }

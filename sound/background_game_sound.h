@@ -54,6 +54,7 @@ private:
         enum class What { StartMusic, StopMusic, RestartLane } what;
         int lane;
         Clock::time_point at;
+        bool streamWasOpen = false; // set as it is queued
     };
 
     void run(const Loader& loader, std::stop_token stop);

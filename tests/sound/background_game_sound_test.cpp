@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -176,6 +178,66 @@ TEST(BackgroundGameSound, AHitGoesStraightToTheStreamWhileTheTuneIsReadIn)
     const bool heard = disk->hitWhileReading;
     disk->diskAnswers.open();
     EXPECT_TRUE(heard) << "the hit waited for the disk";
+}
+
+// A hit pressed while the sound thread checks on its stream finds the output
+// busy and waits for the thread: it is played as soon as the check ends,
+// however long that took, and before the tune is read in from the disk.
+TEST(BackgroundGameSound, AHitThatFoundTheOutputBusyIsPlayedNextEvenIfLate)
+{
+    // Holds the first check of the open stream; notes what reached it after.
+    class BusyOutput : public FakeSoundOutput {
+    public:
+        Gate checking;
+        Gate checkMayEnd;
+        Gate readAfterCheck;
+        std::vector<std::string> afterCheck; // the sound thread's, until readAfterCheck
+
+        std::string lost() override
+        {
+            if (std::exchange(firstCheck_, false)) {
+                checking.open();
+                checkMayEnd.wait();
+                checkEnded_ = true;
+            }
+            return "";
+        }
+        void restartLane(int lane) override
+        {
+            if (checkEnded_)
+                afterCheck.push_back("lane " + std::to_string(lane));
+        }
+        void readMusicAhead(double) override
+        {
+            if (checkEnded_ && !std::exchange(readAfterCheck_, true)) {
+                afterCheck.push_back("read");
+                readAfterCheck.open();
+            }
+        }
+
+    private:
+        bool firstCheck_ = true;
+        bool checkEnded_ = false;
+        bool readAfterCheck_ = false;
+    };
+
+    BusyOutput* output = nullptr;
+    std::ostringstream log;
+    BackgroundGameSound sound(
+        [&](std::stop_token) {
+            auto made = std::make_unique<BusyOutput>();
+            output = made.get();
+            return made;
+        },
+        log);
+    sound.waitUntilLoaded();
+    sound.startMusic();
+    output->checking.wait();
+    sound.restartLane(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // longer than a hit may wait for a stream to open
+    output->checkMayEnd.open();
+    output->readAfterCheck.wait();
+    EXPECT_EQ(output->afterCheck, (std::vector<std::string>{"lane 2", "read"}));
 }
 
 TEST(BackgroundGameSound, QuittingWhileItLoadsAsksTheLoadingToStopInsteadOfWaitingForIt)
