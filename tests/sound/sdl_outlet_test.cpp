@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <stop_token>

@@ -60,6 +60,5 @@ TEST(ServerEnvironment, PipeWireListsTheStreamUnderTheGamesProcess)
     describeGameToSoundServers();
     const auto props = valueOf("PIPEWIRE_PROPS");
     ASSERT_TRUE(props.has_value());
-    EXPECT_NE(props->find("application.process.id = " + std::to_string(getpid()) + " "), std::string::npos)
-        << *props;
+    EXPECT_NE(props->find("application.process.id = " + std::to_string(getpid()) + " "), std::string::npos) << *props;
 }
