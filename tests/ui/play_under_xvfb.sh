@@ -56,7 +56,8 @@ game_over_shows() {
 # Screenshots are taken one after another, and each takes longer than a tick
 # (20 ms) and longer than a bar stays in the judgement window (3 ticks): the
 # second of two shows every press made before the first, and one press per
-# screenshot can find a given bar in the window only once.
+# screenshot can find a given bar in the window only once, while the game
+# keeps up with real time.
 
 # Presses the primary button on the F target and holds it; sets held_points
 # to the points counter once the press itself has been judged.
@@ -121,13 +122,20 @@ first_score_of_a_game() {
 }
 still_press_on_f() { xdotool mousedown 1 mouseup 1; }
 
-# One press of key F scores 100; a still press on the F target must score the same.
-xdotool mousemove --sync 1 1
-after_key_f=$(first_score_of_a_game xdotool key f)
-xdotool mousemove --sync "$fx" "$fy"
-after_still_press=$(first_score_of_a_game still_press_on_f)
-[[ "$after_still_press" == "$after_key_f" ]] ||
-  fail "a still press on F showed other points than one key F (see first-score.png)"
+# One press of key F scores 100; a still press on the F target must score the
+# same. A game held up (a sanitizer build) can take two presses made a
+# screenshot apart at one moment, on one bar, and score both: a difference is
+# measured once more before it counts.
+still_press_scores_as_key_f() {
+  xdotool mousemove --sync 1 1
+  # (Run as a condition, where set -e stops nothing: a failure ends the script here.)
+  after_key_f=$(first_score_of_a_game xdotool key f) || exit 1
+  xdotool mousemove --sync "$fx" "$fy"
+  after_still_press=$(first_score_of_a_game still_press_on_f) || exit 1
+  [[ "$after_still_press" == "$after_key_f" ]]
+}
+still_press_scores_as_key_f || still_press_scores_as_key_f ||
+  fail "a still press on F showed other points than one key F, twice (see first-score.png)"
 echo "ok: a still press on the F target scored as one key F"
 
 # A fresh game shows no points again; then the letter keys, hammered while the
