@@ -143,13 +143,11 @@ private:
 bool startControllers(std::ostream& log)
 {
     const auto setup = lockSdlSetup();
-    // Ctrl-C and SIGTERM stay the program's: SDL would swallow them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Face buttons by where they sit, also on pads that label them the other way round.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     // SDL has no window of its own here to lose focus; the game window decides.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    if (startSdlSubsystems(SDL_INIT_GAMECONTROLLER))
         return true;
     log << "Nolu: no controllers: " << SDL_GetError() << '\n';
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <mutex>
 
 // SDL's start and stop are not safe from two threads at once, and two of the
@@ -7,6 +9,10 @@
 // controller thread its game controllers. Every SDL_SetHint,
 // SDL_InitSubSystem and SDL_QuitSubSystem of the game runs under this lock.
 [[nodiscard]] std::unique_lock<std::mutex> lockSdlSetup();
+
+// Starts `subsystems` of SDL (SDL_INIT_...), leaving Ctrl-C and SIGTERM to the
+// program: SDL would swallow them. Call it under the lock. True if they started.
+bool startSdlSubsystems(Uint32 subsystems);
 
 // Ends the calling thread's use of SDL: frees what SDL keeps for this thread
 // (its last error), which SDL frees by itself only for threads it started, and

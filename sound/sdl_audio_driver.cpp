@@ -16,11 +16,9 @@ constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
 bool startDriver(const std::string& driver)
 {
     const auto setup = lockSdlSetup();
-    // Ctrl-C and SIGTERM stay the program's: SDL would swallow them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A hint yields to SDL_AUDIODRIVER in the environment; "" leaves SDL its own order.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.empty() ? nullptr : driver.c_str());
-    return SDL_InitSubSystem(kSubsystems) == 0;
+    return startSdlSubsystems(kSubsystems);
 }
 
 void stopDriver()
