@@ -13,26 +13,41 @@ game=$(find "$work/prefix" -type f -name nolu -perm -u+x | head -n 1)
 data=$(dirname "$(find "$work/prefix" -type f -name kou1.wav | head -n 1)")
 [[ -x "$game" && -d "$data" ]] || { echo "FAIL: the installation holds no game or no sounds" >&2; exit 1; }
 
-# Runs the game long enough for its sound to load, then ends it; prints its standard error.
-run_game() {
-  mkdir -p "$work/elsewhere"
-  (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout -s INT 6 "$game" 2>&1 || true)
-}
+data=$(realpath "$data")
 
-said=$(run_game)
-if grep -q "no sound" <<<"$said"; then
-  echo "FAIL: the installed game did not find its sounds:" >&2
-  echo "$said" >&2
+# Starts the game from another folder and ends it once CONDITION holds (given
+# the game's PID) or 30 s have passed; its standard error is then in $said.
+said=$work/said
+run_game_until() {
+  local condition=$1 pid held=1
+  mkdir -p "$work/elsewhere"
+  (cd "$work/elsewhere" && exec env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$game") >/dev/null 2>"$said" &
+  pid=$!
+  for _ in $(seq 300); do
+    if "$condition" "$pid"; then held=0 && break; fi
+    sleep 0.1
+  done
+  kill -TERM "$pid"
+  wait "$pid" || true
+  return "$held"
+}
+# The game plays its tune from where it found it, mapped into memory.
+tune_mapped_from_data() { grep -q " $data/play1.wav\$" "/proc/$1/maps"; }
+said_no_sound() { grep -q "no sound from" "$said"; }
+
+if ! run_game_until tune_mapped_from_data || grep -q "no sound" "$said"; then
+  echo "FAIL: the installed game did not find its sounds in $data; it said:" >&2
+  cat "$said" >&2
   exit 1
 fi
 echo "ok: found in $data"
 
 mv "$data" "$work/hidden"
-said=$(run_game)
-missing=$(grep -c "no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in .*$data" <<<"$said" || true)
+run_game_until said_no_sound || true
+missing=$(grep -c "no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in .*$data" "$said" || true)
 if [[ $missing -ne 1 ]]; then
   echo "FAIL: with its sounds gone the game should say so once, naming $data; it said:" >&2
-  echo "$said" >&2
+  cat "$said" >&2
   exit 1
 fi
 echo "ok: one line names the missing files and $data"
