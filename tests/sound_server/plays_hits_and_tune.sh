@@ -34,20 +34,34 @@ report music "$out/played.wav" "$(value_of played start_at_s)"
 sounding=$(value_of music sounding_percent)
 awk -v s="$sounding" 'BEGIN { exit !(s >= 95) }' || fail "the tune sounded in only $sounding % of the game (see $out/played.wav)"
 echo "ok: the tune played all through"
-dropouts=$(value_of music dropouts)
+# Crackle is a stream whose buffer is too short for the server: it drops out
+# once a second or more, whatever else runs (PulseAudio with one 5.8 ms
+# buffer: twice a second). Fewer dropouts come from whatever else shares a
+# loaded test machine's cores (two test runs side by side on two cores: 14
+# in 20 s on PipeWire); ./bench.sh counts those against zero.
+crackles() {
+  local name=$1
+  awk -v d="$(value_of "$name" dropouts)" -v s="$(value_of "$name" length_s)" 'BEGIN { exit !(d >= s) }'
+}
+dropouts_of() { echo "$(value_of "$1" dropouts) dropouts in $(value_of "$1" length_s) s"; }
 if [[ -n ${NOLU_DROPOUTS_UNCOUNTED:-} ]]; then
-  echo "ok: $dropouts dropouts, not counted in this build"
+  echo "ok: $(value_of music dropouts) dropouts, not counted in this build"
 else
-  # Crackle is a stream whose buffer is too short for the server: it drops out
-  # once a second or more, whatever else runs (PulseAudio with one 5.8 ms
-  # buffer: twice a second). Fewer dropouts come from whatever else shares a
-  # loaded test machine's cores (two test runs side by side on two cores: 14
-  # in 20 s on PipeWire); ./bench.sh counts those against zero.
-  length=$(value_of music length_s)
-  awk -v d="$dropouts" -v s="$length" 'BEGIN { exit !(d < s) }' ||
-    fail "$dropouts dropouts in $length s while the tune played on $kind:" \
-      "$(grep '^dropout=' "$out/music.txt" | head -n 5 | tr '\n' ' ')"
-  echo "ok: the tune and hits played without crackle on $kind ($dropouts dropouts in $length s)"
+  # A machine that stalls for a while (a virtual one whose host is busy: 69
+  # dropouts in 21.8 s once, in bursts, the same test passing before and
+  # after) drops out as often: a second game tells the two apart, as a buffer
+  # too short crackles in every game.
+  if crackles music; then
+    first="$(dropouts_of music), $(sed -n 's/^dropout=//p' "$out/music.txt" | head -n 5 | tr '\n' ' ')"
+    probe replayed --start --seconds 20 --record "$out/replayed.wav"
+    report replayed_music "$out/replayed.wav" "$(value_of replayed start_at_s)"
+    if crackles replayed_music; then
+      fail "the tune dropped out on $kind in two games: $first; then $(dropouts_of replayed_music)"
+    fi
+    echo "ok: a second game played without crackle on $kind ($(dropouts_of replayed_music); the first: $first)"
+  else
+    echo "ok: the tune and hits played without crackle on $kind ($(dropouts_of music))"
+  fi
 fi
 
 game_running || fail_with_game_log "the game ended"
