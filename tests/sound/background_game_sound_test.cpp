@@ -59,6 +59,24 @@ std::vector<std::string> withoutTimes(std::vector<std::string> calls)
     return calls;
 }
 
+// The sound thread on a fake output of its own, loaded, and in a game.
+template <typename Output> struct GameOn {
+    Output* output = nullptr; // set on the sound thread as it loads
+    std::ostringstream log;
+    BackgroundGameSound sound{[this](std::stop_token) {
+                                  auto made = std::make_unique<Output>();
+                                  output = made.get();
+                                  return made;
+                              },
+                              log};
+
+    GameOn()
+    {
+        sound.waitUntilLoaded();
+        sound.startMusic();
+    }
+};
+
 struct EarlyCase {
     const char* what;
     void (*beforeLoaded)(GameSound&);
@@ -162,21 +180,11 @@ TEST(BackgroundGameSound, AHitGoesStraightToTheStreamWhileTheTuneIsReadIn)
         std::atomic<bool> inRead_ = false;
     };
 
-    SlowDisk* disk = nullptr;
-    std::ostringstream log;
-    BackgroundGameSound sound(
-        [&](std::stop_token) {
-            auto output = std::make_unique<SlowDisk>();
-            disk = output.get();
-            return output;
-        },
-        log);
-    sound.waitUntilLoaded();
-    sound.startMusic();
-    disk->reading.wait();
-    sound.restartLane(2);
-    const bool heard = disk->hitWhileReading;
-    disk->diskAnswers.open();
+    GameOn<SlowDisk> game;
+    game.output->reading.wait();
+    game.sound.restartLane(2);
+    const bool heard = game.output->hitWhileReading;
+    game.output->diskAnswers.open();
     EXPECT_TRUE(heard) << "the hit waited for the disk";
 }
 
@@ -221,23 +229,13 @@ TEST(BackgroundGameSound, AHitThatFoundTheOutputBusyIsPlayedNextEvenIfLate)
         bool readAfterCheck_ = false;
     };
 
-    BusyOutput* output = nullptr;
-    std::ostringstream log;
-    BackgroundGameSound sound(
-        [&](std::stop_token) {
-            auto made = std::make_unique<BusyOutput>();
-            output = made.get();
-            return made;
-        },
-        log);
-    sound.waitUntilLoaded();
-    sound.startMusic();
-    output->checking.wait();
-    sound.restartLane(2);
+    GameOn<BusyOutput> game;
+    game.output->checking.wait();
+    game.sound.restartLane(2);
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // longer than a hit may wait for a stream to open
-    output->checkMayEnd.open();
-    output->readAfterCheck.wait();
-    EXPECT_EQ(output->afterCheck, (std::vector<std::string>{"lane 2", "read"}));
+    game.output->checkMayEnd.open();
+    game.output->readAfterCheck.wait();
+    EXPECT_EQ(game.output->afterCheck, (std::vector<std::string>{"lane 2", "read"}));
 }
 
 TEST(BackgroundGameSound, QuittingWhileItLoadsAsksTheLoadingToStopInsteadOfWaitingForIt)
