@@ -103,12 +103,16 @@ qt_source=$(debian_source_of qt6-base-dev)
 # The host tools (moc, rcc, uic) are Debian's own of the same version. Debian's
 # source lacks the Wintab header (its licence forbids changes), so Qt's own
 # tablet events are off: a pen still moves and clicks as Windows' pointer.
+# Direct2D is off, and DirectWrite 3 with it: this Qt builds DirectWrite 3's
+# font database only beside Direct2D, yet its windows plugin links against it
+# whenever DirectWrite 3 is on. The plugin's default, GDI's fonts, stays.
 cmake_install qtbase "$qt_source" "$windows_qt" \
   -D QT_HOST_PATH=/usr -D QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -D QT_BUILD_EXAMPLES=OFF -D QT_BUILD_TESTS=OFF -D QT_BUILD_BENCHMARKS=OFF \
   -D FEATURE_sql=OFF -D FEATURE_network=OFF -D FEATURE_dbus=OFF -D FEATURE_printsupport=OFF \
   -D FEATURE_concurrent=OFF -D FEATURE_xml=OFF -D FEATURE_testlib=OFF -D FEATURE_opengl=OFF \
-  -D INPUT_opengl=no -D FEATURE_vulkan=OFF -D FEATURE_icu=OFF -D FEATURE_fontconfig=OFF -D FEATURE_tabletevent=OFF -D FEATURE_direct2d=OFF \
+  -D INPUT_opengl=no -D FEATURE_vulkan=OFF -D FEATURE_icu=OFF -D FEATURE_fontconfig=OFF -D FEATURE_tabletevent=OFF \
+  -D FEATURE_direct2d=OFF -D FEATURE_directwrite3=OFF \
   -D FEATURE_system_zlib=OFF \
   -D FEATURE_system_pcre2=OFF -D FEATURE_system_harfbuzz=OFF -D FEATURE_system_freetype=OFF \
   -D FEATURE_system_png=OFF -D FEATURE_system_jpeg=OFF -D FEATURE_gif=OFF
