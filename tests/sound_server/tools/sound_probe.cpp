@@ -133,6 +133,20 @@ std::vector<Press> playByTheBars(XPlayer& player, double until)
     return presses;
 }
 
+// Until the screen shows the game START began: for a frame or two it may
+// still show the last one's bars, held in the judgement window by GAME OVER,
+// and a press made on those would reach a game whose bars are far above.
+void waitForTheNewGame(XPlayer& player)
+{
+    const double until = monotonicSeconds() + 2;
+    while (monotonicSeconds() < until) {
+        const auto lanes = player.lanes();
+        if (std::none_of(lanes.begin(), lanes.end(), [](const XPlayer::Lane& lane) { return lane.freshBarTop; }))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 std::vector<Press> hammer(XPlayer& player, double until, int everyMs)
 {
     std::vector<Press> presses;
@@ -251,6 +265,8 @@ int run(const Options& options)
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     const double startPressed = options.start ? player.pressStart() : 0;
+    if (options.start)
+        waitForTheNewGame(player);
     const double until = monotonicSeconds() + options.seconds;
     const std::vector<Press> presses =
         options.hammerMs ? hammer(player, until, options.hammerMs) : playByTheBars(player, until);
