@@ -117,7 +117,7 @@ public:
         , inGame_(inGame ? *inGame : alwaysInGame_)
     {
         const auto setup = lockSdlSetup();
-        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+        startSdlSubsystems(SDL_INIT_JOYSTICK);
     }
     ~WatchedControllers()
     {

@@ -33,9 +33,9 @@ run_game_until() {
 }
 # The game plays its tune from where it found it, mapped into memory.
 tune_mapped_from_data() { grep -q " $data/play1.wav\$" "/proc/$1/maps"; }
-said_no_sound() { grep -q "no sound from" "$said"; }
+said_no_sound() { grep -q "no sound" "$said"; }
 
-if ! run_game_until tune_mapped_from_data || grep -q "no sound" "$said"; then
+if ! run_game_until tune_mapped_from_data || said_no_sound; then
   echo "FAIL: the installed game did not find its sounds in $data; it said:" >&2
   cat "$said" >&2
   exit 1

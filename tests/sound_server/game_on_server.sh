@@ -72,8 +72,9 @@ all_hits_heard() {
   unrecorded=$(value_of "$name" presses_unrecorded)
   ((scored > 0 && 2 * unrecorded <= scored)) ||
     fail "$where: of $scored scoring presses, the recording skipped $unrecorded (see $out/$name.txt)"
-  # Under the sanitizers one press a probe may go unheard: the game drops a
-  # hit that reaches its sound over 40 ms late.
+  # Under the sanitizers one press a probe may go unheard: the game lags its
+  # screen and its sound there, and drops a hit pressed while no stream was
+  # open once it is 40 ms late (one of 15 went unheard once, cause not shown).
   local may_miss=0
   [[ -z ${NOLU_LATE_HITS_UNCOUNTED:-} ]] || may_miss=1
   ((heard + may_miss >= scored - unrecorded)) ||
