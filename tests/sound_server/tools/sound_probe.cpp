@@ -227,9 +227,12 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
         }
         if (auto found = lanes[press.lane].find(mono, from, pressed + kListenFrames))
             latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
-        else
-            unheard += (unheard.empty() ? "" : ",") + std::to_string(press.lane + 1) + "@" +
-                std::to_string(double(pressed) / MonitorRecorder::kRate);
+        else {
+            // Appended piecewise: GCC 12 warns falsely about a literal added to a temporary string.
+            if (!unheard.empty())
+                unheard += ',';
+            unheard += std::to_string(press.lane + 1) + "@" + std::to_string(double(pressed) / MonitorRecorder::kRate);
+        }
     }
     std::printf("presses_unrecorded=%zu\nhits_heard=%zu\n", unrecorded, latencies.size());
     if (!latencies.empty())
