@@ -156,7 +156,7 @@ public:
 private:
     void listen()
     {
-        MonitorRecorder recorder("@DEFAULT_MONITOR@");
+        MonitorRecorder recorder;
         // The recording runs and the sink with it before the stream starts.
         recorder.waitUntilSettled(5);
         mixer_.restartFrom(toneId_, 0);

@@ -115,19 +115,26 @@ TEST(Dropouts, AFadeOutIsNoDip)
     EXPECT_TRUE(findDropouts(recording, 0, 2).empty());
 }
 
-// A hit-like sound: a 4 ms rise, then a decaying 523 Hz tone, as a WAV file.
-std::string writeHit(int rate)
+// A hit-like sound: a 4 ms rise, then a decaying tone, as a WAV file.
+std::string writeHit(int rate, double hz = 523.25)
 {
     Recording hit{rate, 1, {}};
     for (int i = 0; i < rate / 5; ++i) {
         const double t = double(i) / rate;
         const double rise = std::min(1.0, t / 0.004);
         hit.samples.push_back(
-            std::int16_t(9000 * rise * std::exp(-t / 0.08) * std::sin(2 * std::numbers::pi * 523.25 * t)));
+            std::int16_t(9000 * rise * std::exp(-t / 0.08) * std::sin(2 * std::numbers::pi * hz * t)));
     }
-    const std::string path = testing::TempDir() + "hit.wav";
+    const std::string path = testing::TempDir() + "hit" + std::to_string(int(hz)) + ".wav";
     writeWave(path, hit);
     return path;
+}
+
+void addSound(Recording& recording, const std::vector<float>& sound, std::size_t at)
+{
+    for (std::size_t i = 0; i < sound.size(); ++i)
+        for (int c = 0; c < 2; ++c)
+            recording.samples[(at + i) * 2 + c] = std::int16_t(recording.samples[(at + i) * 2 + c] + sound[i]);
 }
 
 TEST(HitOnset, FoundUnderMusicAtItsFirstFrame)
@@ -136,13 +143,31 @@ TEST(HitOnset, FoundUnderMusicAtItsFirstFrame)
     const HitOnset onset(file, kRate);
     Recording recording = chord(1);
     const std::size_t at = 20000;
-    for (std::size_t i = 0; i < onset.sound().size(); ++i)
-        for (int c = 0; c < 2; ++c)
-            recording.samples[(at + i) * 2 + c] = std::int16_t(recording.samples[(at + i) * 2 + c] + onset.sound()[i]);
+    addSound(recording, onset.sound(), at);
     const auto found = onset.find(monoOf(recording), 10000, 30000);
     ASSERT_TRUE(found.has_value());
     EXPECT_NEAR(double(*found), double(at), 24.0); // within half a millisecond
     std::remove(file.c_str());
+}
+
+// Two lanes pressed at once: the other hit, as loud, blurs the start of this
+// one, whose later and quieter tone keeps its shape; it was found 11 ms late.
+// Found within its 4 ms rise, the start itself being blurred.
+TEST(HitOnset, FoundAtItsFirstFrameWhenAnotherHitStartsWithIt)
+{
+    const std::string file = writeHit(44100);
+    const std::string otherFile = writeHit(44100, 392.0);
+    const HitOnset onset(file, kRate);
+    const HitOnset other(otherFile, kRate);
+    Recording recording = chord(1);
+    const std::size_t at = 20000;
+    addSound(recording, onset.sound(), at);
+    addSound(recording, other.sound(), at);
+    const auto found = onset.find(monoOf(recording), 10000, 40000);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(double(*found), double(at), 0.004 * kRate);
+    std::remove(file.c_str());
+    std::remove(otherFile.c_str());
 }
 
 TEST(HitOnset, NotFoundInMusicAlone)

@@ -1,5 +1,6 @@
 #include "hit_onset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -7,6 +8,8 @@ namespace {
 
 constexpr double kHeadSeconds = 0.020;
 constexpr double kLeastLikeness = 0.6;
+// Longer than any sound's rise to its loudest: the hits' is 4 ms.
+constexpr double kRiseSeconds = 0.008;
 
 // Linear interpolation is enough here: the match tolerates a little colour.
 std::vector<float> resampled(const std::vector<float>& in, int fromRate, int toRate)
@@ -38,6 +41,7 @@ std::vector<float> monoOf(const Recording& recording)
 }
 
 HitOnset::HitOnset(const std::string& soundFile, int rate)
+    : rate_(rate)
 {
     const Recording file = readWave(soundFile);
     sound_ = resampled(monoOf(file), file.rate, rate);
@@ -45,24 +49,44 @@ HitOnset::HitOnset(const std::string& soundFile, int rate)
     headEnergy_ = std::inner_product(head_.begin(), head_.end(), head_.begin(), 0.0);
 }
 
+HitOnset::Match HitOnset::matchAt(const std::vector<float>& mono, std::size_t frame) const
+{
+    double dot = 0;
+    double energy = 0;
+    for (std::size_t i = 0; i < head_.size(); ++i) {
+        dot += double(head_[i]) * mono[frame + i];
+        energy += double(mono[frame + i]) * mono[frame + i];
+    }
+    return {dot, energy > 0 ? dot / std::sqrt(headEnergy_ * energy) : 0};
+}
+
 std::optional<std::size_t> HitOnset::find(const std::vector<float>& mono, std::size_t fromFrame,
                                           std::size_t toFrame) const
 {
-    const std::size_t n = head_.size();
-    toFrame = std::min(toFrame, mono.size() >= n ? mono.size() - n + 1 : 0);
-    double best = kLeastLikeness;
-    std::optional<std::size_t> at;
+    toFrame = std::min(toFrame, mono.size() >= head_.size() ? mono.size() - head_.size() + 1 : 0);
+    // First where the recording holds the most of the sound, among the frames
+    // that have its shape: a hit sounds loudest early, while its decaying tone
+    // keeps that shape long after, and another sound starting with it blurs
+    // the shape at the start more than later.
+    double strongest = 0;
+    std::optional<std::size_t> loudest;
     for (std::size_t frame = fromFrame; frame < toFrame; ++frame) {
-        double dot = 0;
-        double energy = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            dot += double(head_[i]) * mono[frame + i];
-            energy += double(mono[frame + i]) * mono[frame + i];
+        const Match match = matchAt(mono, frame);
+        if (match.likeness >= kLeastLikeness && match.dot > strongest) {
+            strongest = match.dot;
+            loudest = frame;
         }
-        if (energy <= 0)
-            continue;
-        const double likeness = dot / std::sqrt(headEnergy_ * energy);
-        if (likeness > best) {
+    }
+    if (!loudest)
+        return std::nullopt;
+    // That lies within the sound's rise after its start: the start is where,
+    // just before, the shape matches best.
+    const auto rise = std::size_t(kRiseSeconds * rate_);
+    const std::size_t earliest = std::max(fromFrame, *loudest > rise ? *loudest - rise : 0);
+    double best = 0;
+    std::size_t at = *loudest;
+    for (std::size_t frame = earliest; frame <= *loudest; ++frame) {
+        if (const double likeness = matchAt(mono, frame).likeness; likeness > best) {
             best = likeness;
             at = frame;
         }

@@ -16,13 +16,21 @@ public:
     HitOnset(const std::string& soundFile, int rate);
 
     // The frame where the sound starts within [fromFrame, toFrame), if it
-    // plays there: the best match must resemble the sound closely (a
-    // normalized correlation of at least 0.6).
+    // plays there: it must resemble the sound closely (a normalized
+    // correlation of at least 0.6), and where it does more than once, the
+    // loudest match counts, as a decaying hit resembles itself long after.
     std::optional<std::size_t> find(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const;
 
     const std::vector<float>& sound() const { return sound_; }
 
 private:
+    struct Match {
+        double dot = 0;      // how much of the sound the recording holds there
+        double likeness = 0; // the normalized correlation: its shape alone
+    };
+    Match matchAt(const std::vector<float>& mono, std::size_t frame) const;
+
+    int rate_;
     std::vector<float> sound_;
     std::vector<float> head_; // what is matched: the first 20 ms
     double headEnergy_ = 0;

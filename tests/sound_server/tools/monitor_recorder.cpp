@@ -1,7 +1,6 @@
 #include "monitor_recorder.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include "monitor_source.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,10 +10,9 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
-
-constexpr int kReadFrames = MonitorRecorder::kRate / 200; // 5 ms, the fragment asked of the server
 
 double median(std::vector<double> values)
 {
@@ -52,18 +50,15 @@ double monotonicSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-MonitorRecorder::MonitorRecorder(const std::string& source)
+MonitorRecorder::MonitorRecorder()
 {
-    const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, kChannels};
-    const auto fragment = std::uint32_t(kReadFrames * kChannels * sizeof(std::int16_t));
-    const pa_buffer_attr attributes{std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1),
-                                    fragment};
-    int error = 0;
-    stream_ = pa_simple_new(nullptr, "Nolu sound probe", PA_STREAM_RECORD, source.c_str(), "monitor", &format, nullptr,
-                            &attributes, &error);
-    if (!stream_)
-        throw std::runtime_error("cannot record " + source + ": " + pa_strerror(error));
-    thread_ = std::thread([this] { record(); });
+    // Room for a long benchmark's minutes: the PipeWire source appends on its realtime thread.
+    constexpr std::size_t kReservedSeconds = 120;
+    samples_.reserve(kReservedSeconds * kRate * kChannels);
+    reads_.reserve(kReservedSeconds * 400);
+    source_ = recordDefaultMonitor(kRate, kChannels,
+                                   [this](const std::int16_t* samples, std::size_t frames, double nextPlayedAt,
+                                          double latency) { take(samples, frames, nextPlayedAt, latency); });
 }
 
 MonitorRecorder::~MonitorRecorder()
@@ -71,21 +66,13 @@ MonitorRecorder::~MonitorRecorder()
     stop();
 }
 
-void MonitorRecorder::record()
+void MonitorRecorder::take(const std::int16_t* samples, std::size_t frames, double nextPlayedAt, double latencySeconds)
 {
-    std::vector<std::int16_t> chunk(kReadFrames * kChannels);
-    int error = 0;
-    while (!stopping_) {
-        if (pa_simple_read(stream_, chunk.data(), chunk.size() * sizeof(std::int16_t), &error) < 0)
-            return; // the server went away: the recording ends here
-        const double now = monotonicSeconds();
-        samples_.insert(samples_.end(), chunk.begin(), chunk.end());
-        const double framesRead = double(samples_.size() / kChannels);
-        const double latency = double(pa_simple_get_latency(stream_, &error)) / 1e6;
-        reads_.push_back({framesRead, now - latency - framesRead / kRate, latency});
-        if (!settled_ && recordingSettled(reads_, kRate))
-            settled_ = true;
-    }
+    samples_.insert(samples_.end(), samples, samples + frames * kChannels);
+    const double framesRead = double(samples_.size() / kChannels);
+    reads_.push_back({framesRead, nextPlayedAt - framesRead / kRate, latencySeconds});
+    if (!settled_ && recordingSettled(reads_, kRate))
+        settled_ = true;
 }
 
 bool MonitorRecorder::waitUntilSettled(double timeoutSeconds) const
@@ -98,13 +85,8 @@ bool MonitorRecorder::waitUntilSettled(double timeoutSeconds) const
 
 Recording MonitorRecorder::stop()
 {
-    stopping_ = true;
-    if (thread_.joinable())
-        thread_.join();
-    if (stream_) {
-        pa_simple_free(stream_);
-        stream_ = nullptr;
-    }
+    if (source_)
+        source_->stop();
     return {kRate, kChannels, samples_};
 }
 

@@ -3,30 +3,32 @@
 #include "wave_file.h"
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-struct pa_simple;
+class MonitorSource;
 
-// Records the default sink's monitor through libpulse (PulseAudio itself, or
-// PipeWire through pipewire-pulse) on a thread of its own, and stamps each
-// recorded frame on CLOCK_MONOTONIC with when the sink played it.
+// Records the default sink's monitor (monitor_source.h: PipeWire's own
+// interface where PipeWire serves, else libpulse) and stamps each recorded
+// frame on CLOCK_MONOTONIC with when the sink played it.
 //
-// The stamp: after every read, the next frame to read was played as long ago
-// as the stream's latency says (the monitor's delay plus what waits in the
-// stream), which places frame 0 at now - latency - frames read / rate. Each
-// frame takes the median of these estimates over the read that delivered it
-// and those of the next half second: the median leaves out reads the
-// scheduler delayed, and a pause in the stream moves only the stamps after it
-// (PulseAudio's null sink sends its monitor nothing while nothing plays). The recorder's own buffering is thereby left
+// The stamp: every piece the source delivers says when the sink played the
+// frame after it, which places frame 0 that many frames earlier. Each frame
+// takes the median of these estimates over the piece that delivered it and
+// those of the next half second: the median leaves out pieces libpulse's
+// reads stamped late because the scheduler delayed them, and a pause in the
+// stream moves only the stamps after it (PulseAudio's null sink sends its
+// monitor nothing while nothing plays). PipeWire's pieces carry its graph's
+// clock and agree to the frame. The recorder's own buffering is thereby left
 // out of the stamps; the probe's test clicks (click_player.h) check them.
 class MonitorRecorder {
 public:
     static constexpr int kRate = 48000;
     static constexpr int kChannels = 2;
 
-    explicit MonitorRecorder(const std::string& source); // throws std::runtime_error
+    MonitorRecorder(); // throws std::runtime_error
     ~MonitorRecorder();
     MonitorRecorder(const MonitorRecorder&) = delete;
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
@@ -50,24 +52,23 @@ public:
     // its sink played.
     bool continuous(std::size_t fromFrame, std::size_t toFrame) const;
 
-    // One read of the stream, as stamped.
+    // One piece of the stream, as stamped.
     struct Read {
         double framesBefore = 0;   // frames recorded before the next one to read
-        double firstFrame = 0;     // where this read places frame 0
+        double firstFrame = 0;     // where this piece places frame 0
         double latencySeconds = 0; // as the server reported it
     };
 
 private:
-    void record();
+    void take(const std::int16_t* samples, std::size_t frames, double nextPlayedAt, double latencySeconds);
     // Where frame 0 lies as seen from the frame's part of the stream.
     double firstFrameFor(double frame) const;
 
-    pa_simple* stream_ = nullptr;
-    std::atomic<bool> stopping_{false};
     std::atomic<bool> settled_{false};
+    // Filled on the source's thread until it stops, read after.
     std::vector<std::int16_t> samples_;
     std::vector<Read> reads_;
-    std::thread thread_;
+    std::unique_ptr<MonitorSource> source_;
 };
 
 // Whether the reads show no stretch skipped between the two frames: the

@@ -251,7 +251,7 @@ int run(const Options& options)
     for (int lane = 0; lane < 4; ++lane)
         lanes.emplace_back(options.sounds + "/kou" + std::to_string(lane + 1) + ".wav", MonitorRecorder::kRate);
     XPlayer player(options.left, options.top);
-    MonitorRecorder recorder("@DEFAULT_MONITOR@");
+    MonitorRecorder recorder;
     // Nothing is pressed or played before the recording's clock can be trusted.
     const double recordingFrom = monotonicSeconds();
     if (recorder.waitUntilSettled(kSettleSeconds))
