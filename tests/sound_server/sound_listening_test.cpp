@@ -215,6 +215,30 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SkipsInReads,
                                          ReadsCase{"NothingReadAfter", 99, 0, 0, 1.29, false}),
                          caseName);
 
+// PipeWire's pieces, 256 frames each, each stamped with its cycle's time; the
+// recording missed the cycle after frame 2560, so the pieces from there on
+// place frame 0 one cycle later. A hit starts at a cycle's first frame.
+TEST(SkipsInExactPieces, AreFoundBetweenTheFramesOnly)
+{
+    constexpr double kCycle = 256;
+    std::vector<MonitorRecorder::Read> reads;
+    for (int piece = 1; piece <= 40; ++piece)
+        reads.push_back({piece * kCycle, 100.0 + (piece > 10 ? kCycle / kRate : 0), 0});
+    struct Case {
+        const char* what;
+        double from;
+        double to;
+        bool continuous;
+    };
+    for (const Case& c : {Case{"both before", 0, 2559, true}, Case{"across the skip", 2559, 2560, false},
+                          Case{"both after, from the first frame after it", 2560, 5000, true},
+                          Case{"to past the end", 2560, 1e9, true}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(noSkipBetweenExact(reads, c.from, c.to), c.continuous);
+    }
+    EXPECT_DOUBLE_EQ(pieceHolding(reads, 2560).firstFrame, 100.0 + kCycle / kRate);
+}
+
 // A monitor as it starts, read every 5 ms (240 frames): first a while where it
 // reports a long latency and places frame 0 steadily but wrongly, then that
 // latency falling to its true value (each read places frame 0 further on),

@@ -59,6 +59,7 @@ MonitorRecorder::MonitorRecorder()
     source_ = recordDefaultMonitor(kRate, kChannels,
                                    [this](const std::int16_t* samples, std::size_t frames, double nextPlayedAt,
                                           double latency) { take(samples, frames, nextPlayedAt, latency); });
+    exactStamps_ = source_->exactStamps();
 }
 
 MonitorRecorder::~MonitorRecorder()
@@ -92,6 +93,8 @@ Recording MonitorRecorder::stop()
 
 double MonitorRecorder::firstFrameFor(double frame) const
 {
+    if (exactStamps_)
+        return reads_.empty() ? 0 : pieceHolding(reads_, frame).firstFrame;
     // The reads that delivered the frame and those of the next half second: a
     // pause in the stream before the frame moves none of them.
     if (const auto placed = firstFrameBetween(reads_, frame, frame + kRate / 2.0))
@@ -121,7 +124,25 @@ std::size_t MonitorRecorder::frameOf(double seconds) const
 
 bool MonitorRecorder::continuous(std::size_t fromFrame, std::size_t toFrame) const
 {
-    return noSkipBetween(reads_, double(fromFrame), double(toFrame), kRate);
+    if (!exactStamps_)
+        return noSkipBetween(reads_, double(fromFrame), double(toFrame) + kRate / 2.0, kRate);
+    return noSkipBetweenExact(reads_, double(fromFrame), double(toFrame));
+}
+
+const MonitorRecorder::Read& pieceHolding(const std::vector<MonitorRecorder::Read>& reads, double frame)
+{
+    const auto piece =
+        std::upper_bound(reads.begin(), reads.end(), frame,
+                         [](double at, const MonitorRecorder::Read& read) { return at < read.framesBefore; });
+    return piece == reads.end() ? reads.back() : *piece;
+}
+
+bool noSkipBetweenExact(const std::vector<MonitorRecorder::Read>& reads, double fromFrame, double toFrame)
+{
+    // A skip only ever places the pieces after it later.
+    constexpr double kTolerance = 0.0005;
+    return !reads.empty() &&
+        std::abs(pieceHolding(reads, toFrame).firstFrame - pieceHolding(reads, fromFrame).firstFrame) <= kTolerance;
 }
 
 bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromFrame, double toFrame, int rate)

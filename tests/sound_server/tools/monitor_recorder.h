@@ -21,8 +21,9 @@ class MonitorSource;
 // reads stamped late because the scheduler delayed them, and a pause in the
 // stream moves only the stamps after it (PulseAudio's null sink sends its
 // monitor nothing while nothing plays). PipeWire's pieces carry its graph's
-// clock and agree to the frame. The recorder's own buffering is thereby left
-// out of the stamps; the probe's test clicks (click_player.h) check them.
+// clock: each frame takes its own piece's stamp, exact on either side of a
+// skip. The recorder's own buffering is thereby left out of the stamps; the
+// probe's test clicks (click_player.h) check them.
 class MonitorRecorder {
 public:
     static constexpr int kRate = 48000;
@@ -47,9 +48,11 @@ public:
     std::size_t frameOf(double seconds) const;
     // The stream's latency that the stamps take out, the median over reads.
     double latencySeconds() const;
-    // Whether the recording runs on without a pause between the two frames
-    // (noSkipBetween): PulseAudio's monitor now and then skips stretches that
-    // its sink played.
+    // Whether the recording runs on without a pause between the two frames,
+    // so that their stamps can be compared: PulseAudio's monitor now and then
+    // skips stretches that its sink played, and a recording stream may miss a
+    // cycle of PipeWire's graph. Estimated stamps (noSkipBetween) also need
+    // none in the half second after the later frame, whose reads place it.
     bool continuous(std::size_t fromFrame, std::size_t toFrame) const;
 
     // One piece of the stream, as stamped.
@@ -69,6 +72,7 @@ private:
     std::vector<std::int16_t> samples_;
     std::vector<Read> reads_;
     std::unique_ptr<MonitorSource> source_;
+    bool exactStamps_ = false;
 };
 
 // Whether the reads show no stretch skipped between the two frames: the
@@ -79,6 +83,14 @@ private:
 // so a skip right after the first frame shows. No reads on either side: not
 // known to be continuous.
 bool noSkipBetween(const std::vector<MonitorRecorder::Read>& reads, double fromFrame, double toFrame, int rate);
+
+// The exactly stamped piece that delivered the frame, the last one for a
+// frame past the end; READS must not be empty.
+const MonitorRecorder::Read& pieceHolding(const std::vector<MonitorRecorder::Read>& reads, double frame);
+
+// Whether exactly stamped pieces show no skip between the two frames: the
+// pieces holding them place frame 0 alike.
+bool noSkipBetweenExact(const std::vector<MonitorRecorder::Read>& reads, double fromFrame, double toFrame);
 
 // Whether the last quarter second of reads reports a short latency (50 ms at
 // most) and its two halves place frame 0 alike (their medians, within a few

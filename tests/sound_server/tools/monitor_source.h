@@ -16,6 +16,10 @@ public:
 
     virtual ~MonitorSource() = default;
 
+    // Whether each piece's moment is exact (a clock's reading for that piece),
+    // rather than an estimate that only a median over many pieces makes good.
+    virtual bool exactStamps() const = 0;
+
     // Ends the recording: once it returns, no delivery runs and none follows.
     virtual void stop() = 0;
 };

@@ -31,6 +31,8 @@ public:
 
     bool answered() const { return core_ != nullptr; }
 
+    bool exactStamps() const override { return true; }
+
     void start(int channels)
     {
         pw_properties* properties =

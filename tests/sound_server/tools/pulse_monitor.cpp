@@ -35,6 +35,8 @@ public:
 
     ~PulseMonitor() override { stop(); }
 
+    bool exactStamps() const override { return false; }
+
     void stop() override
     {
         stopping_ = true;

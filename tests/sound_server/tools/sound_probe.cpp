@@ -221,11 +221,12 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
             continue;
         const std::size_t pressed = recorder.frameOf(press.at);
         const std::size_t from = pressed > kStampSlackFrames ? pressed - kStampSlackFrames : 0;
-        if (!recorder.continuous(from, pressed + kListenFrames)) {
-            ++unrecorded; // where it would be heard, the recording skipped
+        const auto found = lanes[press.lane].find(mono, from, pressed + kListenFrames);
+        if (!recorder.continuous(from, found ? *found : pressed + kListenFrames)) {
+            ++unrecorded; // between the press and its hit, or where it would be heard, the recording skipped
             continue;
         }
-        if (auto found = lanes[press.lane].find(mono, from, pressed + kListenFrames))
+        if (found)
             latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
         else {
             // Appended piecewise: GCC 12 warns falsely about a literal added to a temporary string.
