@@ -23,33 +23,30 @@ public:
     {
         pw_init(nullptr, nullptr);
         loop_ = pw_thread_loop_new("nolu-probe-monitor", nullptr);
-        context_ = loop_ ? pw_context_new(pw_thread_loop_get_loop(loop_), nullptr, 0) : nullptr;
-        core_ = context_ ? pw_context_connect(context_, nullptr, 0) : nullptr;
-    }
-
-    ~PipeWireMonitor() override { stop(); }
-
-    bool answered() const { return core_ != nullptr; }
-
-    bool exactStamps() const override { return true; }
-
-    void start(int channels)
-    {
-        pw_properties* properties =
-            pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE,
-                              "Production", PW_KEY_STREAM_CAPTURE_SINK, "true", PW_KEY_NODE_LATENCY, "256/48000",
-                              PW_KEY_APP_NAME, "Nolu sound probe", nullptr);
-        stream_ = pw_stream_new(core_, "Nolu sound probe", properties);
-        if (!stream_)
-            throw std::runtime_error("PipeWire would not take a recording stream");
+        if (!loop_)
+            throw std::runtime_error("PipeWire would not make its loop");
         static const pw_stream_events events = [] {
             pw_stream_events each{};
             each.version = PW_VERSION_STREAM_EVENTS;
             each.process = onProcess;
             return each;
         }();
-        pw_stream_add_listener(stream_, &listener_, &events, this);
+        // The stream brings its own context and connects as it is connected.
+        stream_ = pw_stream_new_simple(pw_thread_loop_get_loop(loop_), "Nolu sound probe",
+                                       pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Capture",
+                                                         PW_KEY_MEDIA_ROLE, "Production", PW_KEY_STREAM_CAPTURE_SINK,
+                                                         "true", PW_KEY_NODE_LATENCY, "256/48000", PW_KEY_APP_NAME,
+                                                         "Nolu sound probe", nullptr),
+                                       &events, this);
+        if (!stream_)
+            throw std::runtime_error("PipeWire would not take a recording stream");
+    }
 
+    ~PipeWireMonitor() override { stop(); }
+
+    // Whether a PipeWire server took the stream; it then records.
+    bool connect(int channels)
+    {
         spa_audio_info_raw format{};
         format.format = SPA_AUDIO_FORMAT_S16;
         format.rate = std::uint32_t(rate_);
@@ -63,10 +60,13 @@ public:
         const auto flags = static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
                                                         PW_STREAM_FLAG_RT_PROCESS);
         if (pw_stream_connect(stream_, PW_DIRECTION_INPUT, PW_ID_ANY, flags, formats, 1) < 0)
-            throw std::runtime_error("PipeWire would not record the default monitor");
+            return false;
         if (pw_thread_loop_start(loop_) < 0)
             throw std::runtime_error("PipeWire's loop would not start");
+        return true;
     }
+
+    bool exactStamps() const override { return true; }
 
     void stop() override
     {
@@ -75,10 +75,6 @@ public:
         pw_thread_loop_stop(loop_);
         if (stream_)
             pw_stream_destroy(stream_);
-        if (core_)
-            pw_core_disconnect(core_);
-        if (context_)
-            pw_context_destroy(context_);
         pw_thread_loop_destroy(loop_);
         loop_ = nullptr;
     }
@@ -109,10 +105,7 @@ private:
     const int bytesPerFrame_;
     const Deliver deliver_;
     pw_thread_loop* loop_ = nullptr;
-    pw_context* context_ = nullptr;
-    pw_core* core_ = nullptr;
     pw_stream* stream_ = nullptr;
-    spa_hook listener_{};
 };
 
 } // namespace
@@ -120,8 +113,7 @@ private:
 std::unique_ptr<MonitorSource> recordPipeWireMonitor(int rate, int channels, MonitorSource::Deliver deliver)
 {
     auto monitor = std::make_unique<PipeWireMonitor>(rate, channels, std::move(deliver));
-    if (!monitor->answered())
+    if (!monitor->connect(channels))
         return nullptr;
-    monitor->start(channels);
     return monitor;
 }
