@@ -1,9 +1,9 @@
 #include "pipewire_stream.h"
 
 #include "mix_format.h"
+#include "pipewire_format.h"
 
 #include <pipewire/pipewire.h>
-#include <spa/param/audio/format-utils.h>
 #include <spa/utils/result.h>
 
 #include <algorithm>
@@ -189,16 +189,11 @@ std::string PipewireStream::Connection::openStream()
     }();
     pw_stream_add_listener(stream, &streamListener, &streamEvents, this);
 
-    spa_audio_info_raw format{};
-    format.format = SPA_AUDIO_FORMAT_S16;
-    format.rate = mixFormat::kRate;
-    format.channels = mixFormat::kChannels;
-    format.position[0] = SPA_AUDIO_CHANNEL_FL;
-    format.position[1] = SPA_AUDIO_CHANNEL_FR;
+    static_assert(mixFormat::kChannels == 2, "the stream offers stereo");
     std::uint8_t podSpace[1024];
     spa_pod_builder builder{};
     spa_pod_builder_init(&builder, podSpace, sizeof podSpace);
-    const spa_pod* formats[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format)};
+    const spa_pod* formats[] = {stereo16BitFormat(builder, mixFormat::kRate)};
 
     const auto flags = static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_INACTIVE |
                                                     PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);

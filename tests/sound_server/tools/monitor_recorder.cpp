@@ -50,16 +50,22 @@ double monotonicSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+std::unique_ptr<MonitorSource> recordDefaultMonitor(int rate, MonitorSource::Deliver deliver)
+{
+    if (auto pipewire = recordPipeWireMonitor(rate, deliver))
+        return pipewire;
+    return recordPulseMonitor(rate, std::move(deliver));
+}
+
 MonitorRecorder::MonitorRecorder()
 {
     // Room for a long benchmark's minutes: the PipeWire source appends on its realtime thread.
     constexpr std::size_t kReservedSeconds = 120;
     samples_.reserve(kReservedSeconds * kRate * kChannels);
     reads_.reserve(kReservedSeconds * 400);
-    source_ = recordDefaultMonitor(kRate, kChannels,
+    source_ = recordDefaultMonitor(kRate,
                                    [this](const std::int16_t* samples, std::size_t frames, double nextPlayedAt,
                                           double latency) { take(samples, frames, nextPlayedAt, latency); });
-    exactStamps_ = source_->exactStamps();
 }
 
 MonitorRecorder::~MonitorRecorder()
@@ -93,7 +99,7 @@ Recording MonitorRecorder::stop()
 
 double MonitorRecorder::firstFrameFor(double frame) const
 {
-    if (exactStamps_)
+    if (source_->exactStamps())
         return reads_.empty() ? 0 : pieceHolding(reads_, frame).firstFrame;
     // The reads that delivered the frame and those of the next half second: a
     // pause in the stream before the frame moves none of them.
@@ -124,7 +130,7 @@ std::size_t MonitorRecorder::frameOf(double seconds) const
 
 bool MonitorRecorder::continuous(std::size_t fromFrame, std::size_t toFrame) const
 {
-    if (!exactStamps_)
+    if (!source_->exactStamps())
         return noSkipBetween(reads_, double(fromFrame), double(toFrame) + kRate / 2.0, kRate);
     return noSkipBetweenExact(reads_, double(fromFrame), double(toFrame));
 }

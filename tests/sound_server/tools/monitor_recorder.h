@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor_source.h"
 #include "wave_file.h"
 
 #include <atomic>
@@ -7,8 +8,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class MonitorSource;
 
 // Records the default sink's monitor (monitor_source.h: PipeWire's own
 // interface where PipeWire serves, else libpulse) and stamps each recorded
@@ -27,7 +26,7 @@ class MonitorSource;
 class MonitorRecorder {
 public:
     static constexpr int kRate = 48000;
-    static constexpr int kChannels = 2;
+    static constexpr int kChannels = MonitorSource::kChannels;
 
     MonitorRecorder(); // throws std::runtime_error
     ~MonitorRecorder();
@@ -72,7 +71,6 @@ private:
     std::vector<std::int16_t> samples_;
     std::vector<Read> reads_;
     std::unique_ptr<MonitorSource> source_;
-    bool exactStamps_ = false;
 };
 
 // Whether the reads show no stretch skipped between the two frames: the

@@ -3,9 +3,9 @@
 // first frame of the piece was played then, less the delay the stream
 // reports. No guess from when a read returned, as libpulse must make.
 #include "monitor_source.h"
+#include "pipewire_format.h"
 
 #include <pipewire/pipewire.h>
-#include <spa/param/audio/format-utils.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,9 +16,8 @@ namespace {
 
 class PipeWireMonitor : public MonitorSource {
 public:
-    PipeWireMonitor(int rate, int channels, Deliver deliver)
+    PipeWireMonitor(int rate, Deliver deliver)
         : rate_(rate)
-        , bytesPerFrame_(channels * int(sizeof(std::int16_t)))
         , deliver_(std::move(deliver))
     {
         pw_init(nullptr, nullptr);
@@ -45,18 +44,12 @@ public:
     ~PipeWireMonitor() override { stop(); }
 
     // Whether a PipeWire server took the stream; it then records.
-    bool connect(int channels)
+    bool connect()
     {
-        spa_audio_info_raw format{};
-        format.format = SPA_AUDIO_FORMAT_S16;
-        format.rate = std::uint32_t(rate_);
-        format.channels = std::uint32_t(channels);
-        format.position[0] = SPA_AUDIO_CHANNEL_FL;
-        format.position[1] = SPA_AUDIO_CHANNEL_FR;
         std::uint8_t podSpace[1024];
         spa_pod_builder builder{};
         spa_pod_builder_init(&builder, podSpace, sizeof podSpace);
-        const spa_pod* formats[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format)};
+        const spa_pod* formats[] = {stereo16BitFormat(builder, std::uint32_t(rate_))};
         const auto flags = static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
                                                         PW_STREAM_FLAG_RT_PROCESS);
         if (pw_stream_connect(stream_, PW_DIRECTION_INPUT, PW_ID_ANY, flags, formats, 1) < 0)
@@ -92,7 +85,7 @@ private:
         if (in.data && in.chunk && pw_stream_get_time_n(self.stream_, &time, sizeof time) == 0) {
             const std::uint32_t offset = std::min(in.chunk->offset, in.maxsize);
             const std::uint32_t bytes = std::min(in.chunk->size, in.maxsize - offset);
-            const auto frames = std::size_t(bytes / std::uint32_t(self.bytesPerFrame_));
+            const auto frames = std::size_t(bytes / kBytesPerFrame);
             const double delay = time.rate.denom ? double(time.delay) * time.rate.num / time.rate.denom : 0;
             const double firstPlayedAt = double(time.now) / 1e9 - delay;
             self.deliver_(reinterpret_cast<const std::int16_t*>(static_cast<const std::uint8_t*>(in.data) + offset),
@@ -101,8 +94,8 @@ private:
         pw_stream_queue_buffer(self.stream_, buffer);
     }
 
+    static constexpr std::uint32_t kBytesPerFrame = kChannels * sizeof(std::int16_t);
     const int rate_;
-    const int bytesPerFrame_;
     const Deliver deliver_;
     pw_thread_loop* loop_ = nullptr;
     pw_stream* stream_ = nullptr;
@@ -110,10 +103,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<MonitorSource> recordPipeWireMonitor(int rate, int channels, MonitorSource::Deliver deliver)
+std::unique_ptr<MonitorSource> recordPipeWireMonitor(int rate, MonitorSource::Deliver deliver)
 {
-    auto monitor = std::make_unique<PipeWireMonitor>(rate, channels, std::move(deliver));
-    if (!monitor->connect(channels))
+    auto monitor = std::make_unique<PipeWireMonitor>(rate, std::move(deliver));
+    if (!monitor->connect())
         return nullptr;
     return monitor;
 }

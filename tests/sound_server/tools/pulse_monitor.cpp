@@ -16,13 +16,12 @@ namespace {
 
 class PulseMonitor : public MonitorSource {
 public:
-    PulseMonitor(int rate, int channels, Deliver deliver)
-        : channels_(channels)
-        , readFrames_(rate / 200) // 5 ms, the fragment asked of the server
+    PulseMonitor(int rate, Deliver deliver)
+        : readFrames_(rate / 200) // 5 ms, the fragment asked of the server
         , deliver_(std::move(deliver))
     {
-        const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(rate), std::uint8_t(channels)};
-        const auto fragment = std::uint32_t(readFrames_ * channels * sizeof(std::int16_t));
+        const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(rate), std::uint8_t(kChannels)};
+        const auto fragment = std::uint32_t(readFrames_ * kChannels * sizeof(std::int16_t));
         const pa_buffer_attr attributes{std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1),
                                         fragment};
         int error = 0;
@@ -51,7 +50,7 @@ public:
 private:
     void record()
     {
-        std::vector<std::int16_t> chunk(std::size_t(readFrames_ * channels_));
+        std::vector<std::int16_t> chunk(std::size_t(readFrames_ * kChannels));
         int error = 0;
         while (!stopping_) {
             if (pa_simple_read(stream_, chunk.data(), chunk.size() * sizeof(std::int16_t), &error) < 0)
@@ -63,7 +62,6 @@ private:
         }
     }
 
-    const int channels_;
     const int readFrames_;
     const Deliver deliver_;
     pa_simple* stream_ = nullptr;
@@ -73,14 +71,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<MonitorSource> recordPulseMonitor(int rate, int channels, MonitorSource::Deliver deliver)
+std::unique_ptr<MonitorSource> recordPulseMonitor(int rate, MonitorSource::Deliver deliver)
 {
-    return std::make_unique<PulseMonitor>(rate, channels, std::move(deliver));
-}
-
-std::unique_ptr<MonitorSource> recordDefaultMonitor(int rate, int channels, MonitorSource::Deliver deliver)
-{
-    if (auto pipewire = recordPipeWireMonitor(rate, channels, deliver))
-        return pipewire;
-    return recordPulseMonitor(rate, channels, std::move(deliver));
+    return std::make_unique<PulseMonitor>(rate, std::move(deliver));
 }
