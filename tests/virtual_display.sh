@@ -150,6 +150,11 @@ start_x_server() {
   export DISPLAY
   rm -f "$number_file"
   wait_until "$wait_limit" x_server_answers || fail "the X server on $DISPLAY did not answer within $wait_limit s"
+  # On a desktop the keyboard is in use before any game starts. Keys from a
+  # keyboard other than the last one used make X tell every client to read
+  # the keymap again (a few milliseconds): the tests' keys come from XTEST's
+  # keyboard, so one is pressed now rather than at the game's first key.
+  xdotool key shift
 }
 
 # A dbus-daemon with the desktop's usual session configuration. --nofork keeps
