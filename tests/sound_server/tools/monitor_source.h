@@ -6,10 +6,10 @@
 #include <memory>
 
 // Where a recording comes from: the monitor of the server's default sink, in
-// interleaved 16-bit stereo. A source delivers what it records in pieces, on a
-// thread of its own, each with
-// the moment the sink played the frame right after the piece (CLOCK_MONOTONIC
-// seconds) and the stream latency that moment was worked out from.
+// interleaved 16-bit stereo. A source delivers what it records in pieces, on
+// a thread of its own, each with the moment the sink played the frame right
+// after the piece (CLOCK_MONOTONIC seconds) and the stream latency that moment
+// was worked out from.
 class MonitorSource {
 public:
     static constexpr int kChannels = 2;

@@ -30,7 +30,7 @@ public:
             each.process = onProcess;
             return each;
         }();
-        // The stream brings its own context and connects as it is connected.
+        // The stream makes its own context; it reaches the server in connect().
         stream_ = pw_stream_new_simple(pw_thread_loop_get_loop(loop_), "Nolu sound probe",
                                        pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Capture",
                                                          PW_KEY_MEDIA_ROLE, "Production", PW_KEY_STREAM_CAPTURE_SINK,
