@@ -30,12 +30,24 @@ void renderBlock(fluid_synth_t* synth, std::vector<std::int16_t>& samples)
     fluid_synth_write_s16(synth, kBlockFrames, block, 0, kChannels, block, 1, kChannels);
 }
 
-// Drops the silence after the last audible sample (FluidSynth dithers by a step or two).
-void trimSilentEnd(std::vector<std::int16_t>& samples)
+bool audible(const std::int16_t* frame)
 {
-    while (samples.size() >= kChannels && std::abs(samples[samples.size() - 1]) < kAudibleStep &&
-           std::abs(samples[samples.size() - 2]) < kAudibleStep)
-        samples.resize(samples.size() - kChannels);
+    return std::abs(frame[0]) >= kAudibleStep || std::abs(frame[1]) >= kAudibleStep;
+}
+
+// Drops the silence before the first audible sample and after the last
+// (FluidSynth dithers by a step or two): START is heard from the first
+// note's first sound, not a millisecond and a half of dither later.
+void trimSilence(std::vector<std::int16_t>& samples)
+{
+    std::size_t end = samples.size();
+    while (end >= kChannels && !audible(&samples[end - kChannels]))
+        end -= kChannels;
+    std::size_t begin = 0;
+    while (begin < end && !audible(&samples[begin]))
+        begin += kChannels;
+    samples.erase(samples.begin() + static_cast<std::ptrdiff_t>(end), samples.end());
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(begin));
 }
 
 } // namespace
@@ -75,6 +87,6 @@ StereoPcm renderTune(const std::vector<unsigned char>& midi, const std::filesyst
         renderBlock(synth.get(), pcm.samples);
     for (int block = 0; block < rate / 2 / kBlockFrames; ++block)
         renderBlock(synth.get(), pcm.samples);
-    trimSilentEnd(pcm.samples);
+    trimSilence(pcm.samples);
     return pcm;
 }

@@ -12,7 +12,7 @@ struct StereoPcm {
 
 // Plays a Standard MIDI file through FluidSynth with `soundFont`, as fast as
 // it renders, at `rate` with `gain` (1 is full), release and reverb tails
-// included and the silence after them trimmed. Throws std::runtime_error
+// included, from the first audible sample to the last. Throws std::runtime_error
 // naming what is missing or wrong.
 StereoPcm renderTune(const std::vector<unsigned char>& midi, const std::filesystem::path& soundFont, int rate,
                      double gain);
