@@ -8,6 +8,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/tools/windows/cache.sh"
+source "$repo/tools/packages.sh"
 build=$(realpath -m "${1:-$repo/build-windows-game}")
 jobs=$(nproc)
 
@@ -17,6 +18,10 @@ for library in "$windows_qt" "$windows_sdl"; do
     exit 1
   fi
 done
+
+# What the build uses besides the libraries: a machine that was handed a built
+# cache may lack the tools that built it. (Standard output is the build's result.)
+"$repo/tools/ensure-packages.sh" "${NOLU_BUILD_PACKAGES[@]}" "${NOLU_WINDOWS_PACKAGES[@]}" "${NOLU_WINDOWS_GAME_PACKAGES[@]}" >&2
 
 step() { printf '%s %s\n' "$(date +%T)" "$*" >&2; }
 quietly() {
