@@ -96,7 +96,17 @@ scores_while_f_is_held() {
 # Holding a drag on the F target holds up neither the drag's own moves nor
 # the keys of the other lanes.
 fx=$((left + f_target_centre_x)); fy=$((top + f_target_centre_y))
-small_moves_on_f() { xdotool mousemove "$((fx + 3))" "$fy" mousemove "$fx" "$fy"; }
+# Three one-pixel steps 15 ms apart, as the keys below are pressed, to the
+# right of the target's centre and back on alternate calls. Every call ends
+# where the pointer was not: the window system merges moves that reach it
+# together (Wine does), and a move there and back can merge into none.
+small_moves_on_f() {
+  local x step=1
+  x=$(xdotool getmouselocation --shell | sed -n 's/^X=//p')
+  ((x == fx)) || step=-1
+  xdotool mousemove "$((x + step))" "$fy" sleep 0.015 mousemove "$((x + 2 * step))" "$fy" sleep 0.015 \
+    mousemove "$((x + 3 * step))" "$fy"
+}
 scores_while_f_is_held small_moves_on_f
 echo "ok: small moves of a drag held on F scored"
 scores_while_f_is_held xdotool key --delay 15 a a a a
