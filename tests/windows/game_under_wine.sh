@@ -35,18 +35,17 @@ trap 'WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true' EXIT
 
 # The installer, silently: the game and its uninstaller land in Program
 # Files; the silent uninstall leaves nothing of them.
-if [[ -n $installer ]]; then
-  installed="$WINEPREFIX/drive_c/Program Files/Nolu"
-  WINEDEBUG=-all wine "$installer" /S </dev/null >/dev/null 2>&1 || { echo "FAIL: the installer failed" >&2; exit 1; }
-  [[ -f $installed/Nolu.exe && -f $installed/platforms/qwindows.dll && -f $installed/Uninstall.exe ]] ||
-    { echo "FAIL: the silent install left no game in $installed" >&2; exit 1; }
-  echo "ok: the installer put the game in Program Files"
-  # The uninstaller runs from a copy of itself and returns at once: wait for the session to end.
-  WINEDEBUG=-all wine "$installed/Uninstall.exe" /S </dev/null >/dev/null 2>&1 || { echo "FAIL: the uninstaller failed" >&2; exit 1; }
-  wineserver -w
-  [[ ! -e $installed ]] || { echo "FAIL: the silent uninstall left $(ls -A "$installed" | tr '\n' ' ')in $installed" >&2; exit 1; }
-  echo "ok: the uninstaller removed it"
-fi
+[[ -n $installer ]] || { echo "FAIL: the build made no installer" >&2; exit 1; }
+installed="$WINEPREFIX/drive_c/Program Files/Nolu"
+WINEDEBUG=-all wine "$installer" /S </dev/null >/dev/null 2>&1 || { echo "FAIL: the installer failed" >&2; exit 1; }
+[[ -f $installed/Nolu.exe && -f $installed/platforms/qwindows.dll && -f $installed/Uninstall.exe ]] ||
+  { echo "FAIL: the silent install left no game in $installed" >&2; exit 1; }
+echo "ok: the installer put the game in Program Files"
+# The uninstaller runs from a copy of itself and returns at once: wait for the session to end.
+WINEDEBUG=-all wine "$installed/Uninstall.exe" /S </dev/null >/dev/null 2>&1 || { echo "FAIL: the uninstaller failed" >&2; exit 1; }
+wineserver -w
+[[ ! -e $installed ]] || { echo "FAIL: the silent uninstall left $(ls -A "$installed" | tr '\n' ' ')in $installed" >&2; exit 1; }
+echo "ok: the uninstaller removed it"
 
 "$repo/tests/ui/play_under_xvfb.sh" "$game" "$layout_tool" "$out/play"
 "$here/launcher_sound_and_exit.sh" "$game" "$layout_tool" "$out/launcher"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Nolu.exe for 64-bit Windows with MinGW-w64, against the libraries
 # tools/windows/build-libraries.sh put in the cache, and packs it with every
-# file it needs beside it: a folder to run from, a zip and, where Debian's
-# nsis is installed, an installer.
+# file it needs beside it: a folder to run from, a zip and, with Debian's
+# nsis, an installer.
 # Usage: tools/windows/build-game.sh [BUILD_DIR]     (default: build-windows-game)
 # Prints the folder, the zip and the installer it made.
 set -euo pipefail
@@ -74,10 +74,8 @@ rm -f "$zip"
 echo "$folder"
 echo "$zip"
 
-if command -v makensis >/dev/null; then
-  installer=$build/Nolu-$version-setup.exe
-  step "the installer $installer"
-  quietly "$build/installer.log" makensis -V2 -DVERSION="$version" -DSOURCE="$folder" -DOUTFILE="$installer" \
-    "$repo/tools/windows/installer.nsi"
-  echo "$installer"
-fi
+installer=$build/Nolu-$version-setup.exe
+step "the installer $installer"
+quietly "$build/installer.log" makensis -V2 -DVERSION="$version" -DSOURCE="$folder" -DOUTFILE="$installer" \
+  "$repo/tools/windows/installer.nsi"
+echo "$installer"
