@@ -1,7 +1,7 @@
 # The Debian packages the game needs to build and run, those its tests add, and
 # those of the Windows stage (a cross compiler, Wine, and the Japanese locale's
 # source for the code page Wine runs the tests in).
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and the Windows build scripts.
 NOLU_BUILD_PACKAGES=(
   build-essential cmake pkg-config git ca-certificates
   qt6-base-dev qt6-base-dev-tools

@@ -98,8 +98,8 @@ scores_while_f_is_held() {
 fx=$((left + f_target_centre_x)); fy=$((top + f_target_centre_y))
 # Three one-pixel steps 15 ms apart, as the keys below are pressed, to the
 # right of the target's centre and back on alternate calls. Every call ends
-# where the pointer was not: the window system merges moves that reach it
-# together (Wine does), and a move there and back can merge into none.
+# where the pointer was not: Wine and Qt on X11 merge moves that reach them
+# together, and a move there and back can merge into none.
 small_moves_on_f() {
   local x step=1
   x=$(xdotool getmouselocation --shell | sed -n 's/^X=//p')
