@@ -7,10 +7,10 @@
 
 namespace {
 
-// PulseAudio: SDL asks for one buffer (5 ms) of server-side queue, which a
-// busy machine underruns, heard as clicks. A key reaches the ear after about
-// this much: 15 ms still underran with the other core busy, 18 ms did not.
-// libpulse reads this on each connect.
+// PulseAudio: SDL's one buffer of server-side queue underruns on a busy
+// machine, heard as clicks; this is the least that did not, and a key reaches
+// the ear after about this much (docs/architecture.md, Decisions). libpulse
+// reads it on each connect.
 constexpr const char* kPulseLatencyMs = "18";
 
 } // namespace
