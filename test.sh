@@ -60,6 +60,8 @@ ensure_japanese_locale() {
 }
 
 check_formatting
+# Every folder includes only from those beneath it (the order is in the script).
+tools/check_layers.py
 case "$group" in
   quick) build_and_test normal quick build-test ;;
   all | normal) build_and_test normal normal build-test ;;

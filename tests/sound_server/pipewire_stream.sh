@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game's own PipeWire stream (sound/pipewire_stream.h) on a real PipeWire
+# The game's own PipeWire stream (sound/pipewire/pipewire_stream.h) on a real PipeWire
 # server, driven by pipewire_stream_probe: desktop mixers show it as Nolu; built
 # but inactive it lets the sink suspend; active it plays the mixer's sound into
 # the sink; a killed server, or none, shows as lost and the stream then goes

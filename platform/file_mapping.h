@@ -2,12 +2,19 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 
 // A file's bytes mapped read-only into memory for as long as this lives, read
-// from disk as they are first touched. Throws SoundUnavailable when the file
+// from disk as they are first touched. Throws Unreadable when the file
 // cannot be opened or mapped.
 class FileMapping {
 public:
+    // What was wrong with the file, in plain words: "<path> cannot be read".
+    class Unreadable : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     explicit FileMapping(const std::filesystem::path& path);
     ~FileMapping();
     FileMapping(const FileMapping&) = delete;

@@ -1,7 +1,5 @@
 #include "file_mapping.h"
 
-#include "sound_unavailable.h"
-
 #include <windows.h>
 
 FileMapping::FileMapping(const std::filesystem::path& path)
@@ -13,7 +11,7 @@ FileMapping::FileMapping(const std::filesystem::path& path)
     if (file == INVALID_HANDLE_VALUE || !GetFileSizeEx(file, &length) || length.QuadPart <= 0) {
         if (file != INVALID_HANDLE_VALUE)
             CloseHandle(file);
-        throw SoundUnavailable(path.string() + " cannot be read");
+        throw Unreadable(path.string() + " cannot be read");
     }
     size_ = static_cast<std::size_t>(length.QuadPart);
     // The view keeps the mapping, and the mapping the file, open until it is unmapped.
@@ -24,7 +22,7 @@ FileMapping::FileMapping(const std::filesystem::path& path)
         CloseHandle(mapping);
     }
     if (!view_)
-        throw SoundUnavailable(path.string() + " cannot be read");
+        throw Unreadable(path.string() + " cannot be read");
 }
 
 FileMapping::~FileMapping()

@@ -18,10 +18,20 @@ std::uint32_t little(const unsigned char* at, int bytes)
     return value;
 }
 
+// The file, mapped; a file that cannot be is a sound that cannot be heard.
+FileMapping mapped(const std::filesystem::path& path)
+{
+    try {
+        return FileMapping(path);
+    } catch (const FileMapping::Unreadable& why) {
+        throw SoundUnavailable(why.what());
+    }
+}
+
 } // namespace
 
 MappedWave::MappedWave(const std::filesystem::path& path)
-    : file_(path)
+    : file_(mapped(path))
 {
     const unsigned char* bytes = file_.bytes();
     const std::size_t size = file_.size();
