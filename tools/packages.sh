@@ -9,7 +9,7 @@ NOLU_BUILD_PACKAGES=(
   fontconfig fonts-ipafont-gothic fonts-aoyagi-kouzan-t
 )
 NOLU_TEST_PACKAGES=(
-  googletest libgtest-dev clang-format
+  googletest libgtest-dev clang-format python3
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon
   desktop-file-utils appstream man-db
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libxtst-dev
