@@ -18,7 +18,7 @@ namespace {
 
 struct Picture {
     const char* fileName;
-    QImage (*draw)();
+    QImage (*draw)(qreal ratio);
 };
 
 bool write(const QImage& image, const QString& path, const QByteArray& format, int quality = -1)
@@ -66,15 +66,15 @@ int main(int argc, char* argv[])
     };
     bool ok = true;
     for (const Picture& picture : rawPixels)
-        ok = write(picture.draw(), out.filePath(picture.fileName), "ppm") && ok;
+        ok = write(picture.draw(1), out.filePath(picture.fileName), "ppm") && ok;
     constexpr int kStored = 100;
     for (const Picture& picture : pngs)
-        ok = write(picture.draw(), out.filePath(picture.fileName), "png", kStored) && ok;
+        ok = write(picture.draw(1), out.filePath(picture.fileName), "png", kStored) && ok;
     // Desktops pick the icon size that fits their menus and panels; the 32 px one is icon.png.
     for (const int size : {16, 22, 24, 48, 64, 128, 256})
         ok = write(desktopIcon(size), out.filePath(QStringLiteral("icon_%1.png").arg(size)), "png") && ok;
     // The executable and the desktop want the icon in Windows' own format too.
-    ok = write(programIcon(), out.filePath("icon.ico"), "ico") && ok;
-    ok = write(aboutBackground(), out.filePath("about_background.jpg"), "jpeg", 92) && ok;
+    ok = write(programIcon(1), out.filePath("icon.ico"), "ico") && ok;
+    ok = write(aboutBackground(1), out.filePath("about_background.jpg"), "jpeg", 92) && ok;
     return ok ? 0 : 1;
 }
