@@ -5,9 +5,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-QImage slateGround(QSize size, qreal ratio)
+QImage slateGround(QSize size, QSize shown, qreal ratio)
 {
-    QImage image = opaqueCanvas(size, ratio);
+    QImage image = opaqueCanvas(shown.boundedTo(size), ratio);
     QPainter painter(&image);
     QLinearGradient fall(QPointF(0, 0), QPointF(size.width() * 0.25, size.height()));
     fall.setColorAt(0.0, QColor(46, 54, 66));

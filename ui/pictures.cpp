@@ -5,28 +5,36 @@
 #include "cursor.h"
 #include "game_pictures.h"
 #include "icon.h"
+#include "layout.h"
+#include "twips.h"
 
-// Each ready-made file is what tools/make_pictures writes for its drawing.
+// Each ready-made file is what tools/make_pictures writes for its drawing. The
+// backdrop and the button pictures are drawn only as far as their window and
+// buttons show them.
 namespace pictures {
 
 RatioPicture background(qreal ratio)
 {
-    return {QStringLiteral(":/pictures/background.ppm"), gameBackground, ratio};
+    return {QStringLiteral(":/pictures/background.ppm"),
+            [](qreal at) { return gameBackground(at, pixelSize(layout::clientArea)); }, ratio};
 }
 
 RatioPicture buttonRed(qreal ratio)
 {
-    return {QStringLiteral(":/pictures/button_red.ppm"), redButton, ratio};
+    return {QStringLiteral(":/pictures/button_red.ppm"),
+            [](qreal at) { return redButton(at, pixelSize(layout::buttonA)); }, ratio};
 }
 
 RatioPicture buttonYellow(qreal ratio)
 {
-    return {QStringLiteral(":/pictures/button_yellow.ppm"), yellowButton, ratio};
+    return {QStringLiteral(":/pictures/button_yellow.ppm"),
+            [](qreal at) { return yellowButton(at, pixelSize(layout::buttonD)); }, ratio};
 }
 
 RatioPicture buttonGreen(qreal ratio)
 {
-    return {QStringLiteral(":/pictures/button_green.ppm"), greenButton, ratio};
+    return {QStringLiteral(":/pictures/button_green.ppm"),
+            [](qreal at) { return greenButton(at, pixelSize(layout::buttonS)); }, ratio};
 }
 
 RatioPicture hitBadge(qreal ratio)

@@ -5,12 +5,16 @@
 #include <QSize>
 #include <QString>
 
+#include <future>
+
 // One of the game's pictures at the pixel ratio of the screen that shows it
 // (device pixels per pixel: 1 at 96 dpi, 1.5 at 150 %, 2 at 200 %). It is drawn
 // afresh whenever it is asked for at another ratio, so its edges fall on whole
 // device pixels wherever the window goes. At a ratio of 1 it is the drawing's
 // 1x output, ready-made among the game's resources: drawing it would cost the
-// start-up more than reading it.
+// start-up more than reading it. At another ratio its first drawing runs on a
+// thread of its own while the window is being built, and is waited for when
+// the picture is first needed.
 class RatioPicture {
 public:
     using Drawing = QImage (*)(qreal ratio);
@@ -23,15 +27,18 @@ public:
     const QPixmap& at(qreal ratio);
     bool isFor(qreal ratio) const { return ratio == ratio_; }
 
-    // Its size in pixels, the same at every ratio.
-    QSize size() const { return size_; }
+    // The size in pixels of what it holds, the same at every ratio.
+    QSize size();
 
 private:
     void make(qreal ratio);
+    void take(const QPixmap& made);
+    void finishDrawing();
 
     QString readyMade_;
     Drawing draw_;
-    qreal ratio_ = 0;
+    qreal ratio_;
+    std::future<QImage> drawing_;
     QPixmap pixmap_;
     QSize size_;
 };
