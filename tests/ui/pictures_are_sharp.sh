@@ -17,8 +17,6 @@ shots=${3:-}
 source "$(dirname "$0")/../virtual_display.sh"
 require_tools
 load_window_layout "$2"
-# The window at 2x, its menu bar and its frame fit.
-screen_size=1024x1024
 start_virtual_display
 unset QT_QPA_PLATFORM
 
@@ -29,7 +27,7 @@ lane_a=0 lane_s=1
 client_height_1x=$client_height
 
 # PIXELS at SCALE, in whole device pixels.
-scaled() { awk -v s="$1" -v v="$2" 'BEGIN { printf "%d", s * v + 0.5 }'; }
+device_pixels() { awk -v s="$1" -v v="$2" 'BEGIN { printf "%d", s * v + 0.5 }'; }
 
 # Poses the game at SCALE (see posed_game.cpp) and finds its client area;
 # sets bar_x, bar_y, bar_width and bar_height, in pixels of the client area.
@@ -41,7 +39,7 @@ pose_game_at() {
   wait_until "$wait_limit" posed || fail_with_game_log "the game was not posed at ${scale}x within $wait_limit s"
   eval "$(grep '^bar_' "$game_log")"
   wait_until "$wait_limit" game_window_shown || fail_with_game_log "the posed game showed no window"
-  client_height=$(scaled "$scale" "$client_height_1x")
+  client_height=$(device_pixels "$scale" "$client_height_1x")
   find_client_area
   shoot "at-$scale"
 }
@@ -49,8 +47,8 @@ pose_game_at() {
 # The box of BAR (x y width height), in device pixels at SCALE.
 bar_box() {
   local scale=$1 bar=$2
-  echo "$(scaled "$scale" "${bar_x[bar]}") $(scaled "$scale" "${bar_y[bar]}")" \
-    "$(scaled "$scale" "${bar_width[bar]}") $(scaled "$scale" "${bar_height[bar]}")"
+  echo "$(device_pixels "$scale" "${bar_x[bar]}") $(device_pixels "$scale" "${bar_y[bar]}")" \
+    "$(device_pixels "$scale" "${bar_width[bar]}") $(device_pixels "$scale" "${bar_height[bar]}")"
 }
 
 # At SCALE, lane S's fresh bar is all cyan, and the device pixels beside it are the field's black.
