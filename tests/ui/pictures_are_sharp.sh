@@ -3,9 +3,9 @@
 # virtual display at 1x and 2x (QT_SCALE_FACTOR): a fresh bar is one exact
 # colour with hard edges, the magenta judgement line runs whole up to the HIT
 # badge on both sides, and at 2x the badge's letters are the 1x letters with
-# each pixel a 2 x 2 block. At 2x and 1.5x the badge is drawn anew, not its 1x
-# picture enlarged, and at 1.5x no pixel blends a letter's yellow with its dark
-# rim, as a 1x picture smoothed to that size would.
+# each pixel a 2 x 2 block. At 2x and 1.5x the badge and the backdrop are drawn
+# anew, not their 1x pictures enlarged, and at 1.5x no pixel blends a letter's
+# yellow with its dark rim, as a 1x picture smoothed to that size would.
 # Usage: pictures_are_sharp.sh POSED_GAME WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
 set -euo pipefail
 
@@ -15,6 +15,9 @@ shots=${3:-}
 # shellcheck source-path=SCRIPTDIR/..
 # shellcheck source=virtual_display.sh
 source "$(dirname "$0")/../virtual_display.sh"
+# shellcheck source-path=SCRIPTDIR/..
+# shellcheck source=repeated_lines.sh
+source "$(dirname "$0")/../repeated_lines.sh"
 require_tools
 load_window_layout "$2"
 start_virtual_display
@@ -113,22 +116,20 @@ check_letters_unblended() {
   echo "ok: at ${scale}x the HIT badge's letters are not blended with their rim"
 }
 
-# Lane A's HIT badge at SCALE is drawn for it, not its 1x picture enlarged: an
-# enlargement repeats rows and columns of device pixels (every other one at
-# 2x, every third at 1.5x), a drawing repeats none but by chance.
-repeats() {
-  awk -F'[ :]+' 'NR > 1 { split($1, at, ","); line[at[2]] = line[at[2]] " " $3 }
-    END { for (y = 1; y in line; y++) if (line[y] == line[y - 1]) n++; print n + 0 }'
-}
+# Lane A's HIT badge and the backdrop left of the field, at SCALE, are drawn
+# for it, not their 1x pictures enlarged.
 check_drawn_anew() {
-  local scale=$1 x y width height crop rows columns
+  local scale=$1 x y width height rows columns
   read -r x y width height <<<"$(bar_box "$scale" "$lane_a")"
-  crop=(-crop "${width}x${height}+$((left + x))+$((top + y))" +repage)
-  rows=$(convert "$shots/at-$scale.png" "${crop[@]}" -depth 8 txt:- | repeats)
-  columns=$(convert "$shots/at-$scale.png" "${crop[@]}" -rotate 90 -depth 8 txt:- | repeats)
+  read -r rows columns <<<"$(repeated_lines "$shots/at-$scale.png" "${width}x${height}+$((left + x))+$((top + y))")"
   ((rows + columns <= 2)) ||
     fail "at ${scale}x the HIT badge repeats $rows rows and $columns columns: an enlarged 1x picture (see at-$scale.png)"
-  echo "ok: at ${scale}x the HIT badge is drawn for ${scale}x, not enlarged"
+  # shellcheck disable=SC2154 # set by load_window_layout
+  x=$(device_pixels "$scale" 1) y=$(device_pixels "$scale" "$field_y")
+  width=$(device_pixels "$scale" $((field_x - 4))) height=$(device_pixels "$scale" "$field_height")
+  read -r rows columns <<<"$(repeated_lines "$shots/at-$scale.png" "${width}x${height}+$((left + x))+$((top + y))")"
+  ((rows <= 2)) || fail "at ${scale}x the backdrop repeats $rows rows: an enlarged 1x picture (see at-$scale.png)"
+  echo "ok: at ${scale}x the HIT badge and the backdrop are drawn for ${scale}x, not enlarged"
 }
 
 pose_game_at 1
