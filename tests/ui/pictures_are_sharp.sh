@@ -16,8 +16,8 @@ shots=${3:-}
 # shellcheck source=virtual_display.sh
 source "$(dirname "$0")/../virtual_display.sh"
 # shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=repeated_lines.sh
-source "$(dirname "$0")/../repeated_lines.sh"
+# shellcheck source=scaled_screen.sh
+source "$(dirname "$0")/../scaled_screen.sh"
 require_tools
 load_window_layout "$2"
 start_virtual_display
@@ -28,9 +28,6 @@ black=0,0,0
 lane_a=0 lane_s=1
 # shellcheck disable=SC2154 # set by load_window_layout
 client_height_1x=$client_height
-
-# PIXELS at SCALE, in whole device pixels.
-device_pixels() { awk -v s="$1" -v v="$2" 'BEGIN { printf "%d", s * v + 0.5 }'; }
 
 # Poses the game at SCALE (see posed_game.cpp) and finds its client area;
 # sets bar_x, bar_y, bar_width and bar_height, in pixels of the client area.
