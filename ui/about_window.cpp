@@ -65,8 +65,8 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
     : QDialog(owner,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , background_(pictures::aboutBackground(devicePixelRatioF()))
-    , icon_(pictures::icon(devicePixelRatioF()))
+    , background_(pictures::of(pictures::aboutBackground, devicePixelRatioF()))
+    , icon_(pictures::of(pictures::icon, devicePixelRatioF()))
     , messageBox_(this)
     , starter_(services, messageBox_)
 {

@@ -35,8 +35,8 @@ class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent)
         : QWidget(parent)
-        , background_(pictures::background(devicePixelRatioF()))
-        , glove_(pictures::cursor(devicePixelRatioF()))
+        , background_(pictures::of(pictures::background, devicePixelRatioF()))
+        , glove_(pictures::of(pictures::cursor, devicePixelRatioF()))
     {
         setFixedSize(pixelRect(layout::clientArea).size());
         setCursor(glove(devicePixelRatioF()));
@@ -164,7 +164,7 @@ void GameWindow::buildControls(QWidget* surface)
     struct ButtonPlan {
         const char* name;
         const char* caption;
-        RatioPicture (*picture)(qreal ratio);
+        pictures::Id picture;
         layout::Box box;
         int lane;
     };
@@ -175,8 +175,8 @@ void GameWindow::buildControls(QWidget* surface)
     };
     for (size_t i = 0; i < std::size(plans); ++i) {
         const ButtonPlan& plan = plans[i];
-        auto* button =
-            new PictureButton(QString::fromLatin1(plan.caption), plan.picture(surface->devicePixelRatioF()), surface);
+        auto* button = new PictureButton(QString::fromLatin1(plan.caption),
+                                         pictures::of(plan.picture, surface->devicePixelRatioF()), surface);
         button->setObjectName(plan.name);
         button->setGeometry(pixelRect(plan.box));
         button->setFont(captionFont);

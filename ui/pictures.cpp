@@ -8,68 +8,43 @@
 #include "layout.h"
 #include "twips.h"
 
-// Each ready-made file is what tools/make_pictures writes for its drawing. The
-// backdrop and the button pictures are drawn only as far as their window and
-// buttons show them.
 namespace pictures {
 
-RatioPicture background(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/background.ppm"),
-            [](qreal at) { return gameBackground(at, pixelSize(layout::clientArea)); }, ratio};
-}
+namespace {
 
-RatioPicture buttonRed(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/button_red.ppm"),
-            [](qreal at) { return redButton(at, pixelSize(layout::buttonA)); }, ratio};
-}
+    struct Source {
+        const char* readyMade;
+        RatioPicture::Drawing draw;
+    };
 
-RatioPicture buttonYellow(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/button_yellow.ppm"),
-            [](qreal at) { return yellowButton(at, pixelSize(layout::buttonD)); }, ratio};
-}
+    // Each ready-made file is what tools/make_pictures writes for its drawing. The
+    // backdrop and the button pictures are drawn only as far as their window and
+    // buttons show them. In the order of Id.
+    const Source kSources[] = {
+        {":/pictures/background.ppm", [](qreal at) { return gameBackground(at, pixelSize(layout::clientArea)); }},
+        {":/pictures/button_red.ppm", [](qreal at) { return redButton(at, pixelSize(layout::buttonA)); }},
+        {":/pictures/button_yellow.ppm", [](qreal at) { return yellowButton(at, pixelSize(layout::buttonD)); }},
+        {":/pictures/button_green.ppm", [](qreal at) { return greenButton(at, pixelSize(layout::buttonS)); }},
+        {":/pictures/hit.ppm", ::hitBadge},
+        {":/pictures/miss.ppm", ::missBadge},
+        {":/pictures/fresh_bar.ppm", ::freshBar},
+        {":/pictures/icon.png", programIcon},
+        {":/pictures/cursor.png", gloveCursor},
+        {":/pictures/about_background.jpg", ::aboutBackground},
+    };
+    static_assert(std::size(kSources) == aboutBackground + 1, "one source for each picture");
 
-RatioPicture buttonGreen(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/button_green.ppm"),
-            [](qreal at) { return greenButton(at, pixelSize(layout::buttonS)); }, ratio};
-}
+} // namespace
 
-RatioPicture hitBadge(qreal ratio)
+RatioPicture of(Id id, qreal ratio)
 {
-    return {QStringLiteral(":/pictures/hit.ppm"), ::hitBadge, ratio};
-}
-
-RatioPicture missBadge(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/miss.ppm"), ::missBadge, ratio};
-}
-
-RatioPicture freshBar(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/fresh_bar.ppm"), ::freshBar, ratio};
-}
-
-RatioPicture icon(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/icon.png"), programIcon, ratio};
-}
-
-RatioPicture cursor(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/cursor.png"), gloveCursor, ratio};
-}
-
-RatioPicture aboutBackground(qreal ratio)
-{
-    return {QStringLiteral(":/pictures/about_background.jpg"), ::aboutBackground, ratio};
+    const Source& source = kSources[id];
+    return {QString::fromLatin1(source.readyMade), source.draw, ratio};
 }
 
 QIcon windowIcon(qreal ratio)
 {
-    QIcon icon(QStringLiteral(":/pictures/icon.png"));
+    QIcon icon(QString::fromLatin1(kSources[pictures::icon].readyMade));
     if (ratio != 1)
         icon.addPixmap(QPixmap::fromImage(programIcon(ratio)));
     return icon;

@@ -32,9 +32,9 @@ void makeImage(const char* name, RatioPicture& picture, const layout::Box& box, 
 
 PlayField::PlayField(QWidget* parent)
     : QFrame(parent)
-    , freshBar_(pictures::freshBar(devicePixelRatioF()))
-    , hitBadge_(pictures::hitBadge(devicePixelRatioF()))
-    , missBadge_(pictures::missBadge(devicePixelRatioF()))
+    , freshBar_(pictures::of(pictures::freshBar, devicePixelRatioF()))
+    , hitBadge_(pictures::of(pictures::hitBadge, devicePixelRatioF()))
+    , missBadge_(pictures::of(pictures::missBadge, devicePixelRatioF()))
 {
     setObjectName(controlNames::playField);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

@@ -35,6 +35,8 @@ bar_x=() bar_y=() bar_width=() bar_height=()
 posed() { grep -qs '^posed$' "$game_log"; }
 pose_game_at() {
   local scale=$1
+  # A log left by an earlier run would show "posed" before this game writes its own.
+  rm -f "$shots/posed-$scale.log"
   start_game "$shots/posed-$scale.log" env QT_SCALE_FACTOR="$scale" SDL_AUDIODRIVER=dummy "$posed_game"
   wait_until "$wait_limit" posed || fail_with_game_log "the game was not posed at ${scale}x within $wait_limit s"
   eval "$(grep '^bar_' "$game_log")"
