@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # the layout comes from load_window_layout
 # Sourced by the tests that run the real game on a virtual desktop: an X
 # server (Xvfb) and a D-Bus session bus of the test's own, as a desktop gives
 # its programs. The game reaches for the session bus at start-up (Qt for its
@@ -315,6 +315,7 @@ open_version_window() {
   xdotool key Return
   wait_until "$wait_limit" other_window_shown "ﾊﾞｰｼﾞｮﾝ情報" ||
     fail_with_game_log "the version window did not open within $wait_limit s"
+  # shellcheck disable=SC2034 # read by the scripts that source this
   version_window=$other_window
 }
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The game's built-in pictures (made by tools/make_pictures).
+// The game's built-in pictures (drawn by the make_pictures tool, tools/pictures/).
 namespace pictures {
 inline const QString background = QStringLiteral(":/pictures/background.ppm");
 inline const QString buttonRed = QStringLiteral(":/pictures/button_red.ppm");

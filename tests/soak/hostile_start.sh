@@ -3,6 +3,7 @@
 # its window, plays and ends on END (or, without a display, says why in one
 # line and exits 1).
 # Usage: hostile_start.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 game=$1
 layout_tool=$2
@@ -44,7 +45,8 @@ game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 # frame pointers, so only the slow unwinder reaches the frame it names.
 if [[ -n ${ASAN_OPTIONS:-} ]]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-  export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/qt_accessibility_bridge.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  suppressions=$(cd "$(dirname "$0")" && pwd)/qt_accessibility_bridge.supp
+  export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 
 # name | program | environment for it | what it must say on standard error

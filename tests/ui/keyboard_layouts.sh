@@ -5,6 +5,7 @@
 # where it has them (French AZERTY) the key labelled A plays lane 1, though it
 # lies where US keyboards have Q.
 # Usage: keyboard_layouts.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1

@@ -3,6 +3,7 @@
 # with a stand-in for such a menu bar on the session bus, the window still
 # shows its own menu bar above the client area, and hands no menus over.
 # Usage: menus_stay_in_window.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL GLOBAL_MENU_REGISTRAR [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
@@ -31,6 +32,7 @@ wait_for_game_window
 # The menu bar is the strip of the window above the client area: there is
 # one, and it shows the menus' titles, so it holds more than one colour.
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# shellcheck disable=SC2153 # HEIGHT comes from xdotool
 menu_bar_height=$((HEIGHT - client_height))
 ((menu_bar_height > 0)) || fail "the window has no menu bar: it is exactly as high as its client area"
 shoot menu-bar

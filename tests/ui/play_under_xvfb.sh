@@ -3,6 +3,7 @@
 # a drag held on the F target while keys are pressed, a still press on it, the
 # letter keys; checks the screen's pixels.
 # Usage: play_under_xvfb.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1

@@ -4,6 +4,7 @@
 # stands in for it), and the version window's button starts it; the tune and
 # the hits reach SDL's disk driver; F3 ends the game with exit code 0.
 # Usage: launcher_sound_and_exit.sh WINE_GAME WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
