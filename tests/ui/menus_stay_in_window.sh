@@ -10,12 +10,10 @@ game=$1
 registrar=$3
 shots=${4:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
+start_display_test
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "the virtual display brought no session bus"
 
 "$registrar" >"$shots/registrar.log" 2>&1 &
@@ -25,9 +23,7 @@ registrar_ready() { grep -q '^ready$' "$shots/registrar.log" || ! kill -0 "$regi
 wait_until "$wait_limit" registrar_ready || fail "the global menu bar's stand-in was not ready within $wait_limit s"
 grep -q '^ready$' "$shots/registrar.log" || fail "the global menu bar's stand-in failed: $(cat "$shots/registrar.log")"
 
-unset QT_QPA_PLATFORM
-start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
-wait_for_game_window
+start_game_on_display
 
 # The menu bar is the strip of the window above the client area: there is
 # one, and it shows the menus' titles, so it holds more than one colour.

@@ -10,13 +10,10 @@ set -euo pipefail
 game=$1
 shots=${3:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=../virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
-command -v wine >/dev/null || fail "missing tool: wine"
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
+start_display_test wine
 start_window_manager
 
 # Where Windows records the System Information tool; Wine has none of its own.
@@ -27,7 +24,6 @@ registry delete "$tool_key" /f || true
 # SDL's disk driver writes what the game mixes, in real time, to a file.
 played=$shots/played.raw
 rm -f "$played"
-unset QT_QPA_PLATFORM
 start_game "$shots/game.log" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="Z:${played//\//\\}" "$game"
 wait_for_game_window
 game_window=$window

@@ -20,16 +20,13 @@ if [[ $code -ne 1 || "$said" != "$expected" ]]; then
 fi
 echo "ok: no display"
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 work=$(mktemp -d)
 on_exit rm -rf "$work"
 shots=$work/shots
-require_tools
 load_window_layout "$layout_tool"
-start_virtual_display
-unset QT_QPA_PLATFORM
+start_display_test
 
 # A copy of the game in a folder with its engine but none of its sound
 # files beside it.
