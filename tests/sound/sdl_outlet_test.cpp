@@ -1,6 +1,5 @@
 // The game's five sounds on its mixer, played through SDL's dummy driver:
 // what the tests read is what would reach the speakers.
-#include "control_names.h"
 #include "lane.h"
 #include "mix_format.h"
 #include "mix_recorder.h"
@@ -10,6 +9,7 @@
 #include "test_sounds.h"
 #include "wave_decoding.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,26 +43,20 @@ std::unique_ptr<SoundOutlet> onSdl(Mixer& mixer)
     return std::make_unique<SdlOutlet>(mixer);
 }
 
-// A closed stream mixes nothing: some buffers' time goes by without a frame.
-bool mixesNothing(const MixRecorder& recorder)
+// No stream is open: SDL holds no audio device, playing or paused, in any
+// of its slots (SDL says stopped for a slot it holds nothing in).
+bool mixesNothing()
 {
-    const auto before = recorder.frames();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    return recorder.frames() == before;
+    constexpr SDL_AudioDeviceID kSlots = 16;
+    for (SDL_AudioDeviceID device = 1; device <= kSlots; ++device)
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
+            return false;
+    return true;
 }
 
 std::size_t framesIn(double seconds)
 {
     return static_cast<std::size_t>(seconds * TestSounds::kRate);
-}
-
-// The players' names in the window design: internal, they mean nothing to a player.
-std::vector<std::string> playerNames()
-{
-    std::vector<std::string> names{controlNames::musicPlayer};
-    for (int lane = 0; lane < kLaneCount; ++lane)
-        names.push_back(controlNames::lanePlayer(lane));
-    return names;
 }
 
 bool quiet(const MixRecorder::Samples& samples, std::size_t from, std::size_t to)
@@ -281,7 +275,7 @@ TEST(SdlOutletIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
     auto now = SoundSession::Clock::now();
 
     session.update(now);
-    EXPECT_TRUE(mixesNothing(recorder)) << "the title holds a stream";
+    EXPECT_TRUE(mixesNothing()) << "the title holds a stream";
     for (int game = 1; game <= 2; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
         const auto before = recorder.frames();
@@ -290,10 +284,11 @@ TEST(SdlOutletIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
         ASSERT_TRUE(recorder.waitUntil([&](const MixRecorder::Samples& samples) {
             return firstAudible(samples, before, kAudible).has_value();
         })) << "START played no tune";
+        EXPECT_FALSE(mixesNothing()) << "the game's stream is not SDL's";
         session.stopMusic(now);
         now += SoundSession::kIdleAfter;
         session.update(now);
-        EXPECT_TRUE(mixesNothing(recorder)) << "game over holds a stream";
+        EXPECT_TRUE(mixesNothing()) << "game over holds a stream";
     }
     EXPECT_EQ(log.str(), "");
 }
@@ -321,18 +316,18 @@ TEST(SdlOutletUnavailable, ADriverThatWillNotStartIsSaidInPlainWords)
     TestSounds files;
     std::ostringstream log;
     MixedSoundOutput output({files.dir()}, log, onSdl);
-    MixRecorder recorder;
     const auto opened = output.open();
     EXPECT_FALSE(opened.ok);
     EXPECT_NE(opened.how.find("no audio driver would start"), std::string::npos) << opened.how;
-    EXPECT_TRUE(mixesNothing(recorder));
+    EXPECT_TRUE(mixesNothing());
 }
 
 struct UnavailableCase {
     const char* what;
     void (*damage)(const TestSounds&);
-    // Each line the game says, as words it must contain; "<dir>" stands for the test folder.
-    std::vector<std::vector<std::string>> lines;
+    // Each line the game says, to the letter; "<dir>" stands for the test
+    // folder, and a line ending in "(" goes on with SDL's own reason and ")".
+    std::vector<std::string> lines;
 };
 
 TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperationIsHarmless)
@@ -344,17 +339,18 @@ TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperati
     const std::vector<UnavailableCase> cases = {
         {"missing hit sound",
          [](const TestSounds& files) { files.remove("kou3.wav"); },
-         {{"Nolu: no sound from kou3.wav: not found in <dir>, /nonexistent/nolu"}}},
+         {"Nolu: no sound from kou3.wav: not found in <dir>, /nonexistent/nolu"}},
         {"no sound file at all",
          removeAll,
-         {{"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in <dir>, "
-           "/nonexistent/nolu"}}},
+         {"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in <dir>, "
+          "/nonexistent/nolu"}},
         {"undecodable hit sound",
          [](const TestSounds& files) { files.spoil("kou2.wav"); },
-         {{"Nolu: no sound from kou2.wav: ", "not a WAVE sound"}}},
+         {"Nolu: no sound from kou2.wav: not a WAVE sound the game can play ("}},
         {"undecodable tune",
          [](const TestSounds& files) { files.spoil("play1.wav"); },
-         {{"Nolu: no sound from play1.wav: ", "not a WAVE sound"}}},
+         {"Nolu: no sound from play1.wav: not a WAVE sound the game can play (play1.wav is not 48000 Hz 16-bit "
+          "stereo)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -373,15 +369,14 @@ TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperati
 
         std::istringstream said(log.str());
         std::string line;
-        for (const auto& words : c.lines) {
-            ASSERT_TRUE(std::getline(said, line)) << "missing a line with " << words.front();
-            for (std::string word : words) {
-                if (const auto at = word.find("<dir>"); at != std::string::npos)
-                    word.replace(at, 5, files.dir().string());
-                EXPECT_NE(line.find(word), std::string::npos) << line;
-            }
-            for (const std::string& name : playerNames())
-                EXPECT_EQ(line.find(name), std::string::npos) << "an internal player name: " << line;
+        for (std::string expected : c.lines) {
+            ASSERT_TRUE(std::getline(said, line)) << "missing: " << expected;
+            if (const auto at = expected.find("<dir>"); at != std::string::npos)
+                expected.replace(at, 5, files.dir().string());
+            if (expected.ends_with('('))
+                EXPECT_TRUE(line.starts_with(expected) && line.ends_with(')')) << line;
+            else
+                EXPECT_EQ(line, expected);
         }
         EXPECT_FALSE(std::getline(said, line)) << "unexpected: " << line;
     }
