@@ -1,5 +1,6 @@
-// The game's five sounds on its mixer, played through SDL's dummy driver:
-// what the tests read is what would reach the speakers.
+// The game's sounds through SDL's dummy driver: the mix reaches it (the mix
+// itself is checked by hand in game_mix_test.cpp), a stream is held only in a
+// game, and what is missing is said.
 #include "lane.h"
 #include "mix_format.h"
 #include "mix_recorder.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -31,13 +31,6 @@ namespace {
 constexpr int kAudible = 64; // about -54 dBFS
 constexpr std::size_t kBuffer = 256;
 
-// A hit sounds at -4.8 dB.
-int mixedLevel(int level)
-{
-    const auto gain = static_cast<int>(std::lround(std::pow(10.0, -4.8 / 20) * (1 << 15)));
-    return (level * gain) >> 15;
-}
-
 std::unique_ptr<SoundOutlet> onSdl(Mixer& mixer)
 {
     return std::make_unique<SdlOutlet>(mixer);
@@ -52,16 +45,6 @@ bool mixesNothing()
         if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
             return false;
     return true;
-}
-
-std::size_t framesIn(double seconds)
-{
-    return static_cast<std::size_t>(seconds * TestSounds::kRate);
-}
-
-bool quiet(const MixRecorder::Samples& samples, std::size_t from, std::size_t to)
-{
-    return !firstAudible({samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(to)}, from, kAudible);
 }
 
 std::vector<std::string> environment()
@@ -115,18 +98,6 @@ protected:
         ASSERT_EQ(recorder_->bufferFrames(), kBuffer);
     }
 
-    // The first frame that sounds after `from`, once it has been mixed.
-    std::size_t waitAudible(std::size_t from)
-    {
-        std::optional<std::size_t> frame;
-        const bool heard = recorder_->waitUntil([&](const MixRecorder::Samples& samples) {
-            frame = firstAudible(samples, from, kAudible);
-            return frame.has_value();
-        });
-        EXPECT_TRUE(heard) << "nothing sounded";
-        return frame.value_or(from);
-    }
-
     MixRecorder::Samples waitSamplesUpTo(std::size_t frame)
     {
         EXPECT_TRUE(recorder_->waitForFrames(frame + 1));
@@ -140,46 +111,6 @@ protected:
     std::optional<MixRecorder> recorder_;
 };
 
-TEST_F(SdlOutletTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVolume)
-{
-    for (int lane = 0; lane < 4; ++lane) {
-        SCOPED_TRACE("lane " + std::to_string(lane));
-        const int head = mixedLevel(TestSounds::headLevel(lane));
-        const int tail = mixedLevel(TestSounds::tailLevel(lane));
-
-        const auto called = recorder_->frames();
-        sound_->restartLane(lane);
-        const auto started = waitAudible(called);
-        EXPECT_LE(started - called, 2 * kBuffer);
-        EXPECT_EQ(waitSamplesUpTo(started)[started], head);
-
-        // Once the sound is well under way, a restart starts it over and fades
-        // the cut-off part out: the mix rises by the whole head level at once
-        // (a plain cut would drop the old part as the new one starts) and then
-        // sinks by no more than a fade's step per frame.
-        ASSERT_TRUE(recorder_->waitUntil([&](const auto& samples) { return samples.back() == tail; }));
-        const auto again = recorder_->frames();
-        sound_->restartLane(lane);
-        const std::size_t fade = Mixer::kFadeFrames;
-        const int fadeStep = tail / static_cast<int>(fade) + 2;
-        const auto faded = waitSamplesUpTo(again + 3 * kBuffer + fade);
-        const auto from = faded.begin() + static_cast<std::ptrdiff_t>(again);
-        const auto restarted = std::find_if(from, faded.end(), [&](int sample) { return sample >= head; });
-        ASSERT_NE(restarted, faded.end());
-        const auto startFrame = static_cast<std::size_t>(restarted - faded.begin());
-        EXPECT_LE(startFrame - again, 2 * kBuffer);
-        EXPECT_GE(*restarted - *(restarted - 1), head - fadeStep) << "the cut-off part stopped dead";
-        for (std::size_t frame = again + 1; frame <= startFrame + kBuffer + fade; ++frame) {
-            if (frame != startFrame) {
-                ASSERT_GE(faded[frame] - faded[frame - 1], -fadeStep) << "a click " << frame - again << " frames in";
-            }
-        }
-        EXPECT_EQ(faded[startFrame + kBuffer + fade], head);
-
-        ASSERT_TRUE(recorder_->waitUntil([](const auto& samples) { return samples.back() == 0; }));
-    }
-}
-
 TEST_F(SdlOutletTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
 {
     sound_->restartLane(1);
@@ -189,67 +120,10 @@ TEST_F(SdlOutletTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
     sound_->restartLane(0);
 
     const int mixed = waitSamplesUpTo(second + 3 * kBuffer)[second + 3 * kBuffer];
-    const int laneOne = mixed - mixedLevel(TestSounds::headLevel(0));
-    EXPECT_TRUE(laneOne == mixedLevel(TestSounds::headLevel(1)) || laneOne == mixedLevel(TestSounds::tailLevel(1)))
+    const int laneOne = mixed - TestSounds::mixedLevel(TestSounds::headLevel(0));
+    EXPECT_TRUE(laneOne == TestSounds::mixedLevel(TestSounds::headLevel(1)) ||
+                laneOne == TestSounds::mixedLevel(TestSounds::tailLevel(1)))
         << "lane 1 contributes " << laneOne;
-}
-
-TEST_F(SdlOutletTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginning)
-{
-    const auto called = recorder_->frames();
-    sound_->playMusicFrom(0);
-    const auto started = waitAudible(called);
-    EXPECT_LE(started - called, framesIn(0.3));
-
-    // Its last note, then silence for good: no repeat.
-    const auto lastNote = started + framesIn(TestSounds::kTuneLastNote);
-    const auto afterEnd = started + framesIn(TestSounds::kTuneLength + 0.3);
-    const auto samples = waitSamplesUpTo(started + framesIn(TestSounds::kTuneLength + 1.0));
-    EXPECT_FALSE(quiet(samples, lastNote - framesIn(0.2), lastNote + framesIn(0.2)));
-    EXPECT_TRUE(quiet(samples, afterEnd, samples.size()));
-
-    const auto again = recorder_->frames();
-    sound_->playMusicFrom(0);
-    EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
-}
-
-TEST_F(SdlOutletTest, StartDuringTheMusicGoesBackToTheBeginning)
-{
-    const auto called = recorder_->frames();
-    sound_->playMusicFrom(0);
-    const auto started = waitAudible(called);
-    const auto inRest = started + framesIn(1.5);
-    ASSERT_TRUE(quiet(waitSamplesUpTo(inRest), started + framesIn(1.2), inRest)) << "the tune should rest here";
-
-    // Played on from here, the tune would stay silent for another 1.5 s.
-    const auto again = recorder_->frames();
-    sound_->playMusicFrom(0);
-    EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
-}
-
-TEST_F(SdlOutletTest, StopMusicSilencesItWithinAFewMilliseconds)
-{
-    const auto called = recorder_->frames();
-    sound_->playMusicFrom(0);
-    waitAudible(called);
-
-    // The next buffer fades it out: no click, and no longer than that.
-    const auto stopped = recorder_->frames();
-    sound_->stopMusic();
-    const auto samples = waitSamplesUpTo(stopped + framesIn(0.5));
-    EXPECT_TRUE(quiet(samples, stopped + kBuffer + Mixer::kFadeFrames, samples.size()));
-}
-
-TEST_F(SdlOutletTest, MusicFromAPointGoesOnFromThere)
-{
-    // Just before the last note: heard within a fifth of a second, not from the first note.
-    const double from = TestSounds::kTuneLastNote - 0.2;
-    const auto called = recorder_->frames();
-    sound_->playMusicFrom(from);
-    const auto heard = waitAudible(called) - called;
-    EXPECT_GE(heard, framesIn(0.2) - kBuffer);
-    EXPECT_LE(heard, framesIn(0.2) + 2 * kBuffer);
-    EXPECT_DOUBLE_EQ(sound_->musicSeconds(), TestSounds::kTuneLength);
 }
 
 TEST(SoundDecoding, AHitSoundAtAnotherRateOrLayoutIsConvertedOnceToTheMixFormat)
