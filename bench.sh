@@ -7,7 +7,7 @@
 # run shows its rows as "not measured", with the reason.
 set -euo pipefail
 cd "$(dirname "$0")"
-build=build-bench
+build="build-bench"
 bench=$build/bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOLU_BENCH=ON -DBUILD_TESTING=OFF >/dev/null

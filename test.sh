@@ -38,6 +38,19 @@ check_formatting() {
   fi
 }
 
+# Every tracked shell script (those named .sh and those whose first line
+# names a shell) as shellcheck finds it, with .shellcheckrc's settings.
+check_shell_scripts() {
+  local file scripts=()
+  while IFS= read -r -d '' file; do
+    [[ $file == *.sh ]] || head -n 1 -- "$file" | grep -q '^#!.*\(sh\|bash\)$' && scripts+=("$file")
+  done < <(git ls-files -z)
+  shellcheck -- "${scripts[@]}" || {
+    echo "FAIL: shellcheck finds the things above in the shell scripts" >&2
+    exit 1
+  }
+}
+
 # Configures and builds with PRESET (CMakePresets.json), checks every test has
 # its one label, and runs the tests of TEST_PRESET.
 build_and_test() {
@@ -60,6 +73,7 @@ ensure_japanese_locale() {
 }
 
 check_formatting
+check_shell_scripts
 # Every folder includes only from those beneath it (the order is in the script).
 tools/check_layers.py
 case "$group" in

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game on real sound servers, PipeWire (with WirePlumber and
 # pipewire-pulse) and PulseAudio, each started here with a null sink whose
-# monitor is recorded (tests/sound_server/sound_server.sh); the game runs on a
+# monitor is recorded (tests/support/shell/sound_server.sh); the game runs on a
 # virtual X display and is played with real key presses through XTEST
-# (tests/sound_server/tools/sound_probe). Prints Markdown rows for bench.sh; a
+# (tests/support/listening/sound_probe). Prints Markdown rows for bench.sh; a
 # figure that could not be measured shows as "not measured" with the reason.
 #
 # Usage: bench/sound_servers.sh BUILD_DIR      (a build with -DNOLU_BENCH=ON)
@@ -31,10 +31,8 @@ set -uo pipefail
 build=$(realpath "$1")
 cd "$(dirname "$0")/.." || exit 1
 game=$build/app/nolu
-tools=$build/bench/sound_server_tools
-[[ -x $tools/sound_probe ]] || tools=$build/tests/sound_server/tools
-layout_tool=$build/bench/window_layout_for_shell
-[[ -x $layout_tool ]] || layout_tool=$build/tests/ui/window_layout_for_shell
+tools=$build/tests/support/listening
+layout_tool=$build/tests/support/window_layout_for_shell
 busy=$build/bench/bench_busy_cores
 sounds=assets/sounds
 tune=$build/assets/sounds/play1.wav
@@ -92,14 +90,13 @@ measure_without_sound() {
 start_desktop() {
   local kind=$1
   shots=$2
-  source tests/virtual_display.sh
-  source tests/sound_server/sound_server.sh
+  source tests/support/shell/virtual_display.sh
+  source tests/support/shell/sound_server.sh
   wait_limit=30
-  require_tools
   load_window_layout "$layout_tool"
-  start_virtual_display
+  start_display_test
   sound_server_up "$kind"
-  unset QT_QPA_PLATFORM SDL_AUDIODRIVER
+  unset SDL_AUDIODRIVER
 }
 
 # Runs COMMAND... with every other core kept busy.

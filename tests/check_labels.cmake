@@ -1,9 +1,17 @@
 # Every test carries exactly one label, one of the groups ./test.sh and
-# `ctest -L` run by, so that no test drops out of the quick loop unseen.
+# `ctest -L` run by, so that no test drops out of the quick loop unseen. The
+# groups that need more than the build (a long run, an installation, a sound
+# server) have a folder each, and a test lies in its group's folder exactly
+# when it carries the group's label.
 # Usage: cmake -D BUILD_DIR=<build folder> -P tests/check_labels.cmake
 cmake_minimum_required(VERSION 3.25)
 set(groups unit window display soak package server windows)
+set(folder_of_soak soak)
+set(folder_of_package package)
+set(folder_of_server sound_server)
+set(folders_of_groups soak package sound_server)
 
+cmake_path(ABSOLUTE_PATH BUILD_DIR NORMALIZE OUTPUT_VARIABLE build_dir)
 cmake_path(GET CMAKE_COMMAND PARENT_PATH cmake_bin)
 execute_process(COMMAND ${cmake_bin}/ctest --test-dir ${BUILD_DIR} --show-only=json-v1
                 OUTPUT_VARIABLE json RESULT_VARIABLE listed)
@@ -12,11 +20,13 @@ if(NOT listed EQUAL 0)
 endif()
 
 set(unlabelled "")
+set(misplaced "")
 string(JSON test_count LENGTH "${json}" tests)
 math(EXPR last "${test_count} - 1")
 foreach(t RANGE ${last})
   string(JSON name GET "${json}" tests ${t} name)
   set(labels "")
+  set(folder "")
   string(JSON property_count ERROR_VARIABLE no_properties LENGTH "${json}" tests ${t} properties)
   if(NOT no_properties)
     math(EXPR last_property "${property_count} - 1")
@@ -29,17 +39,30 @@ foreach(t RANGE ${last})
           string(JSON label GET "${json}" tests ${t} properties ${p} value ${l})
           list(APPEND labels ${label})
         endforeach()
+      elseif(property STREQUAL "WORKING_DIRECTORY")
+        # A test runs in its folder's build folder, BUILD_DIR/tests/<folder>/...
+        string(JSON directory GET "${json}" tests ${t} properties ${p} value)
+        cmake_path(RELATIVE_PATH directory BASE_DIRECTORY ${build_dir}/tests OUTPUT_VARIABLE relative)
+        string(REGEX REPLACE "/.*" "" folder "${relative}")
       endif()
     endforeach()
   endif()
   list(LENGTH labels label_count)
   if(NOT label_count EQUAL 1 OR NOT labels IN_LIST groups)
     list(APPEND unlabelled "${name} [${labels}]")
+  elseif(DEFINED folder_of_${labels} AND NOT folder STREQUAL folder_of_${labels})
+    list(APPEND misplaced "${name} [${labels}] lies in tests/${folder}, not tests/${folder_of_${labels}}")
+  elseif(NOT DEFINED folder_of_${labels} AND folder IN_LIST folders_of_groups)
+    list(APPEND misplaced "${name} [${labels}] lies in tests/${folder}, a folder of another group")
   endif()
 endforeach()
 
 if(unlabelled)
   list(JOIN unlabelled "\n  " list)
   message(FATAL_ERROR "These tests need exactly one label of ${groups}:\n  ${list}")
+endif()
+if(misplaced)
+  list(JOIN misplaced "\n  " list)
+  message(FATAL_ERROR "These tests lie in another group's folder:\n  ${list}")
 endif()
 message(STATUS "${test_count} tests, each in one of: ${groups}")

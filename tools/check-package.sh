@@ -47,18 +47,16 @@ files_of_ours=$(dpkg -L nolu)
 
 step "start"
 # shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=tests/virtual_display.sh
-source tests/virtual_display.sh
-require_tools
+# shellcheck source=tests/support/shell/virtual_display.sh
+source tests/support/shell/virtual_display.sh
 # Where the window's controls lie, from the same table the packaged game was
 # built from: the layout tool of the tests, built from the same copy.
 cmake -S build-deb/nolu -B build-deb/layout -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-deb/layout --target window_layout_for_shell >/dev/null
-load_window_layout build-deb/layout/tests/ui/window_layout_for_shell
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-start_virtual_display
-unset QT_QPA_PLATFORM
+load_window_layout build-deb/layout/tests/support/window_layout_for_shell
+start_display_test
 # From another folder, as from a desktop menu. SDL's disk driver stands in for
 # a sound card, so the tune can be heard in a file.
 cd "$work"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this
 # The Debian packages the game needs to build and run, those its tests add, and
 # those of the Windows stage (a cross compiler, Wine, and the Japanese locale's
 # source for the code page Wine runs the tests in).
@@ -9,7 +10,7 @@ NOLU_BUILD_PACKAGES=(
   fontconfig fonts-ipafont-gothic fonts-aoyagi-kouzan-t
 )
 NOLU_TEST_PACKAGES=(
-  googletest libgtest-dev clang-format python3
+  googletest libgtest-dev clang-format shellcheck python3
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon
   desktop-file-utils appstream man-db
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libxtst-dev

@@ -20,8 +20,7 @@ TEST(ControllerWatch, LaidOutControllerPlaysWithDpadAndFaceButtonsByPosition)
     PressLog presses;
     WatchedControllers watch(presses.handler());
     VirtualController pad(VirtualController::Kind::LaidOut);
-    while (!pad.openedAsLaidOut())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pad.waitUntilOpenedAsLaidOut();
 
     const SDL_GameControllerButton buttons[] = {
         SDL_CONTROLLER_BUTTON_DPAD_LEFT,
@@ -84,8 +83,7 @@ TEST(ControllerWatch, ControllersPluggedInAndPulledOutAtAnyTime)
         presses.waitFor(1);
         mat.unplug();
         auto pad = std::make_unique<VirtualController>(VirtualController::Kind::LaidOut);
-        while (!pad->openedAsLaidOut())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        pad->waitUntilOpenedAsLaidOut();
         pad->click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
         presses.waitFor(2);
         pad.reset();

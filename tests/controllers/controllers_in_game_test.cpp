@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 // The real game window over a recording sound, with the controller watch
@@ -19,6 +20,8 @@ class ControllersInGameTest : public QObject {
     std::unique_ptr<WatchedControllers> watch;
     RecordingSound* sound = nullptr;
     GameWindow* window = nullptr;
+    // Presses the watch has handed to the window since the test began.
+    std::atomic<int> handedOver{0};
 
     // The bars stand still but for these ticks: the tests wait for another
     // thread, and the game's own clock would carry them out of the window.
@@ -35,21 +38,27 @@ class ControllersInGameTest : public QObject {
     {
         QTRY_VERIFY_WITH_TIMEOUT(pad.openedAsLaidOut(), 10000);
     }
-    // Whatever the watch has handed over has reached the window.
-    void settle()
+    // The watch has handed the window PRESSES presses in all, and the window
+    // has taken them (they reach it as events, posted before the count grows).
+    void settle(int presses)
     {
-        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(handedOver >= presses, 10000);
         QCoreApplication::processEvents();
     }
 
 private slots:
     void init()
     {
+        handedOver = 0;
         recorded = std::make_unique<RecordedGame>(levelBarsDraw);
         sound = &recorded->sound;
         window = &recorded->parts.window;
         watch = std::make_unique<WatchedControllers>(
-            [this](ControllerPress press) { window->takeControllerPress(press); }, &window->gameRunning());
+            [this](ControllerPress press) {
+                window->takeControllerPress(press);
+                ++handedOver;
+            },
+            &window->gameRunning());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -65,7 +74,7 @@ private slots:
         VirtualController pad(VirtualController::Kind::LaidOut);
         waitUntilLaidOut(pad);
         pad.click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        settle();
+        settle(1);
         QVERIFY(sound->calls().empty());
 
         pad.click(SDL_CONTROLLER_BUTTON_START);
@@ -88,7 +97,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         VirtualController mat(VirtualController::Kind::Mat);
         mat.click(0);
-        settle();
+        settle(1);
         QVERIFY(sound->calls().empty());
 
         other.close();

@@ -42,4 +42,16 @@ protected:
         for (int lane : lanes)
             game.keyDown(kLaneKeyCodes[lane]);
     }
+
+    // Every way a player has to score, once each: the four keys, the three
+    // buttons, a drag over the F target and the four controller buttons.
+    void pressEveryPath()
+    {
+        pressKeys({0, 1, 2, 3});
+        for (int lane : {0, 1, 2})
+            game.clickButton(lane);
+        game.dragOverFTarget();
+        for (int lane : {0, 1, 2, 3})
+            game.controllerPress(lane);
+    }
 };

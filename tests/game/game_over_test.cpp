@@ -58,12 +58,7 @@ TEST_F(LosingGame, AfterGameOverNothingMovesOrScoresUntilStart)
     sound.clearCalls();
 
     game.tick();
-    pressKeys({0, 1, 2, 3});
-    for (int lane : {0, 1, 2})
-        game.clickButton(lane);
-    game.dragOverFTarget();
-    for (int lane : {0, 1, 2, 3})
-        game.controllerPress(lane);
+    pressEveryPath();
 
     EXPECT_TRUE(sound.calls().empty());
     EXPECT_EQ(state().score, over.score);

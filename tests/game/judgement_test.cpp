@@ -46,24 +46,19 @@ TEST_F(GameFixture, JudgedBarIsNeverCountedAsMissed)
 // F target its own.
 TEST_F(GameFixture, EachInputPathJudgesItsLaneOnlyWhileTheGameRuns)
 {
-    const auto pressEveryPath = [this] {
+    const auto soundsOfEveryPath = [this] {
         sound.clearCalls();
-        pressKeys({0, 1, 2, 3});
-        for (int lane : {0, 1, 2})
-            game.clickButton(lane);
-        game.dragOverFTarget();
-        for (int lane : {0, 1, 2, 3})
-            game.controllerPress(lane);
+        pressEveryPath();
         return sound.calls();
     };
 
     // Before the first START the window is empty, so nothing scores.
-    EXPECT_TRUE(pressEveryPath().empty());
+    EXPECT_TRUE(soundsOfEveryPath().empty());
     EXPECT_EQ(state().score, 0);
 
     game.newGame();
     tickUntilTop(0, 2920);
-    EXPECT_EQ(pressEveryPath(),
+    EXPECT_EQ(soundsOfEveryPath(),
               (std::vector<std::string>{"lane 0", "lane 1", "lane 2", "lane 3", "lane 0", "lane 1", "lane 2", "lane 3",
                                         "lane 0", "lane 1", "lane 2", "lane 3"}));
     EXPECT_EQ(state().score, 1200);

@@ -38,10 +38,22 @@ TEST(MappedWave, WhatIsReadInIsMappedFromItsFirstFrameToItsLast)
     for (long frame = kFrom; frame < kFrom + kFrames; frame += 256)
         ASSERT_TRUE(mapped(&samples[frame * mixFormat::kChannels])) << "frame " << frame;
     EXPECT_TRUE(mapped(&samples[(kFrom + kFrames) * mixFormat::kChannels - 1])) << "the last frame";
+}
 
+// A stretch that runs past either end reads in only what there is.
+TEST(MappedWave, ReadingInPastTheEndsStopsAtTheFirstAndLastFrames)
+{
+    TestSounds files;
+    const MappedWave tune(files.dir() / "play1.wav");
+    const auto samples = tune.samples();
     const long all = static_cast<long>(samples.size() / mixFormat::kChannels);
-    tune.readIn(all - 10, 1000); // past the end: only what there is
+    const auto* last = &samples[samples.size() - 1];
+    ASSERT_FALSE(mapped(last)) << "nothing has read the end yet";
+
     tune.readIn(-5, 0);
+    EXPECT_FALSE(mapped(last)) << "an empty stretch before the start reads in nothing";
+    tune.readIn(all - 10, 1000);
+    EXPECT_TRUE(mapped(last)) << "the last frame";
 }
 
 } // namespace

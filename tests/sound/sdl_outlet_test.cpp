@@ -1,6 +1,6 @@
-// The game's five sounds on its mixer, played through SDL's dummy driver:
-// what the tests read is what would reach the speakers.
-#include "control_names.h"
+// The game's sounds through SDL's dummy driver: the mix reaches it (the mix
+// itself is checked by hand in game_mix_test.cpp), a stream is held only in a
+// game, and what is missing is said.
 #include "lane.h"
 #include "mix_format.h"
 #include "mix_recorder.h"
@@ -10,11 +10,11 @@
 #include "test_sounds.h"
 #include "wave_decoding.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -31,43 +31,20 @@ namespace {
 constexpr int kAudible = 64; // about -54 dBFS
 constexpr std::size_t kBuffer = 256;
 
-// A hit sounds at -4.8 dB.
-int mixedLevel(int level)
-{
-    const auto gain = static_cast<int>(std::lround(std::pow(10.0, -4.8 / 20) * (1 << 15)));
-    return (level * gain) >> 15;
-}
-
 std::unique_ptr<SoundOutlet> onSdl(Mixer& mixer)
 {
     return std::make_unique<SdlOutlet>(mixer);
 }
 
-// A closed stream mixes nothing: some buffers' time goes by without a frame.
-bool mixesNothing(const MixRecorder& recorder)
+// No stream is open: SDL holds no audio device, playing or paused, in any
+// of its slots (SDL says stopped for a slot it holds nothing in).
+bool mixesNothing()
 {
-    const auto before = recorder.frames();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    return recorder.frames() == before;
-}
-
-std::size_t framesIn(double seconds)
-{
-    return static_cast<std::size_t>(seconds * TestSounds::kRate);
-}
-
-// The players' names in the window design: internal, they mean nothing to a player.
-std::vector<std::string> playerNames()
-{
-    std::vector<std::string> names{controlNames::musicPlayer};
-    for (int lane = 0; lane < kLaneCount; ++lane)
-        names.push_back(controlNames::lanePlayer(lane));
-    return names;
-}
-
-bool quiet(const MixRecorder::Samples& samples, std::size_t from, std::size_t to)
-{
-    return !firstAudible({samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(to)}, from, kAudible);
+    constexpr SDL_AudioDeviceID kSlots = 16;
+    for (SDL_AudioDeviceID device = 1; device <= kSlots; ++device)
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
+            return false;
+    return true;
 }
 
 std::vector<std::string> environment()
@@ -121,18 +98,6 @@ protected:
         ASSERT_EQ(recorder_->bufferFrames(), kBuffer);
     }
 
-    // The first frame that sounds after `from`, once it has been mixed.
-    std::size_t waitAudible(std::size_t from)
-    {
-        std::optional<std::size_t> frame;
-        const bool heard = recorder_->waitUntil([&](const MixRecorder::Samples& samples) {
-            frame = firstAudible(samples, from, kAudible);
-            return frame.has_value();
-        });
-        EXPECT_TRUE(heard) << "nothing sounded";
-        return frame.value_or(from);
-    }
-
     MixRecorder::Samples waitSamplesUpTo(std::size_t frame)
     {
         EXPECT_TRUE(recorder_->waitForFrames(frame + 1));
@@ -146,46 +111,6 @@ protected:
     std::optional<MixRecorder> recorder_;
 };
 
-TEST_F(SdlOutletTest, RestartedLaneSoundsFromItsStartWithinTwoBuffersAtItsVolume)
-{
-    for (int lane = 0; lane < 4; ++lane) {
-        SCOPED_TRACE("lane " + std::to_string(lane));
-        const int head = mixedLevel(TestSounds::headLevel(lane));
-        const int tail = mixedLevel(TestSounds::tailLevel(lane));
-
-        const auto called = recorder_->frames();
-        sound_->restartLane(lane);
-        const auto started = waitAudible(called);
-        EXPECT_LE(started - called, 2 * kBuffer);
-        EXPECT_EQ(waitSamplesUpTo(started)[started], head);
-
-        // Once the sound is well under way, a restart starts it over and fades
-        // the cut-off part out: the mix rises by the whole head level at once
-        // (a plain cut would drop the old part as the new one starts) and then
-        // sinks by no more than a fade's step per frame.
-        ASSERT_TRUE(recorder_->waitUntil([&](const auto& samples) { return samples.back() == tail; }));
-        const auto again = recorder_->frames();
-        sound_->restartLane(lane);
-        const std::size_t fade = Mixer::kFadeFrames;
-        const int fadeStep = tail / static_cast<int>(fade) + 2;
-        const auto faded = waitSamplesUpTo(again + 3 * kBuffer + fade);
-        const auto from = faded.begin() + static_cast<std::ptrdiff_t>(again);
-        const auto restarted = std::find_if(from, faded.end(), [&](int sample) { return sample >= head; });
-        ASSERT_NE(restarted, faded.end());
-        const auto startFrame = static_cast<std::size_t>(restarted - faded.begin());
-        EXPECT_LE(startFrame - again, 2 * kBuffer);
-        EXPECT_GE(*restarted - *(restarted - 1), head - fadeStep) << "the cut-off part stopped dead";
-        for (std::size_t frame = again + 1; frame <= startFrame + kBuffer + fade; ++frame) {
-            if (frame != startFrame) {
-                ASSERT_GE(faded[frame] - faded[frame - 1], -fadeStep) << "a click " << frame - again << " frames in";
-            }
-        }
-        EXPECT_EQ(faded[startFrame + kBuffer + fade], head);
-
-        ASSERT_TRUE(recorder_->waitUntil([](const auto& samples) { return samples.back() == 0; }));
-    }
-}
-
 TEST_F(SdlOutletTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
 {
     sound_->restartLane(1);
@@ -195,67 +120,10 @@ TEST_F(SdlOutletTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
     sound_->restartLane(0);
 
     const int mixed = waitSamplesUpTo(second + 3 * kBuffer)[second + 3 * kBuffer];
-    const int laneOne = mixed - mixedLevel(TestSounds::headLevel(0));
-    EXPECT_TRUE(laneOne == mixedLevel(TestSounds::headLevel(1)) || laneOne == mixedLevel(TestSounds::tailLevel(1)))
+    const int laneOne = mixed - TestSounds::mixedLevel(TestSounds::headLevel(0));
+    EXPECT_TRUE(laneOne == TestSounds::mixedLevel(TestSounds::headLevel(1)) ||
+                laneOne == TestSounds::mixedLevel(TestSounds::tailLevel(1)))
         << "lane 1 contributes " << laneOne;
-}
-
-TEST_F(SdlOutletTest, MusicPlaysOnceAndANewStartPlaysItAgainFromTheBeginning)
-{
-    const auto called = recorder_->frames();
-    sound_->playMusicFrom(0);
-    const auto started = waitAudible(called);
-    EXPECT_LE(started - called, framesIn(0.3));
-
-    // Its last note, then silence for good: no repeat.
-    const auto lastNote = started + framesIn(TestSounds::kTuneLastNote);
-    const auto afterEnd = started + framesIn(TestSounds::kTuneLength + 0.3);
-    const auto samples = waitSamplesUpTo(started + framesIn(TestSounds::kTuneLength + 1.0));
-    EXPECT_FALSE(quiet(samples, lastNote - framesIn(0.2), lastNote + framesIn(0.2)));
-    EXPECT_TRUE(quiet(samples, afterEnd, samples.size()));
-
-    const auto again = recorder_->frames();
-    sound_->playMusicFrom(0);
-    EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
-}
-
-TEST_F(SdlOutletTest, StartDuringTheMusicGoesBackToTheBeginning)
-{
-    const auto called = recorder_->frames();
-    sound_->playMusicFrom(0);
-    const auto started = waitAudible(called);
-    const auto inRest = started + framesIn(1.5);
-    ASSERT_TRUE(quiet(waitSamplesUpTo(inRest), started + framesIn(1.2), inRest)) << "the tune should rest here";
-
-    // Played on from here, the tune would stay silent for another 1.5 s.
-    const auto again = recorder_->frames();
-    sound_->playMusicFrom(0);
-    EXPECT_LE(waitAudible(again) - again, framesIn(0.3));
-}
-
-TEST_F(SdlOutletTest, StopMusicSilencesItWithinAFewMilliseconds)
-{
-    const auto called = recorder_->frames();
-    sound_->playMusicFrom(0);
-    waitAudible(called);
-
-    // The next buffer fades it out: no click, and no longer than that.
-    const auto stopped = recorder_->frames();
-    sound_->stopMusic();
-    const auto samples = waitSamplesUpTo(stopped + framesIn(0.5));
-    EXPECT_TRUE(quiet(samples, stopped + kBuffer + Mixer::kFadeFrames, samples.size()));
-}
-
-TEST_F(SdlOutletTest, MusicFromAPointGoesOnFromThere)
-{
-    // Just before the last note: heard within a fifth of a second, not from the first note.
-    const double from = TestSounds::kTuneLastNote - 0.2;
-    const auto called = recorder_->frames();
-    sound_->playMusicFrom(from);
-    const auto heard = waitAudible(called) - called;
-    EXPECT_GE(heard, framesIn(0.2) - kBuffer);
-    EXPECT_LE(heard, framesIn(0.2) + 2 * kBuffer);
-    EXPECT_DOUBLE_EQ(sound_->musicSeconds(), TestSounds::kTuneLength);
 }
 
 TEST(SoundDecoding, AHitSoundAtAnotherRateOrLayoutIsConvertedOnceToTheMixFormat)
@@ -281,7 +149,7 @@ TEST(SdlOutletIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
     auto now = SoundSession::Clock::now();
 
     session.update(now);
-    EXPECT_TRUE(mixesNothing(recorder)) << "the title holds a stream";
+    EXPECT_TRUE(mixesNothing()) << "the title holds a stream";
     for (int game = 1; game <= 2; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
         const auto before = recorder.frames();
@@ -290,10 +158,11 @@ TEST(SdlOutletIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
         ASSERT_TRUE(recorder.waitUntil([&](const MixRecorder::Samples& samples) {
             return firstAudible(samples, before, kAudible).has_value();
         })) << "START played no tune";
+        EXPECT_FALSE(mixesNothing()) << "the game's stream is not SDL's";
         session.stopMusic(now);
         now += SoundSession::kIdleAfter;
         session.update(now);
-        EXPECT_TRUE(mixesNothing(recorder)) << "game over holds a stream";
+        EXPECT_TRUE(mixesNothing()) << "game over holds a stream";
     }
     EXPECT_EQ(log.str(), "");
 }
@@ -321,18 +190,18 @@ TEST(SdlOutletUnavailable, ADriverThatWillNotStartIsSaidInPlainWords)
     TestSounds files;
     std::ostringstream log;
     MixedSoundOutput output({files.dir()}, log, onSdl);
-    MixRecorder recorder;
     const auto opened = output.open();
     EXPECT_FALSE(opened.ok);
     EXPECT_NE(opened.how.find("no audio driver would start"), std::string::npos) << opened.how;
-    EXPECT_TRUE(mixesNothing(recorder));
+    EXPECT_TRUE(mixesNothing());
 }
 
 struct UnavailableCase {
     const char* what;
     void (*damage)(const TestSounds&);
-    // Each line the game says, as words it must contain; "<dir>" stands for the test folder.
-    std::vector<std::vector<std::string>> lines;
+    // Each line the game says, to the letter; "<dir>" stands for the test
+    // folder, and a line ending in "(" goes on with SDL's own reason and ")".
+    std::vector<std::string> lines;
 };
 
 TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperationIsHarmless)
@@ -344,17 +213,18 @@ TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperati
     const std::vector<UnavailableCase> cases = {
         {"missing hit sound",
          [](const TestSounds& files) { files.remove("kou3.wav"); },
-         {{"Nolu: no sound from kou3.wav: not found in <dir>, /nonexistent/nolu"}}},
+         {"Nolu: no sound from kou3.wav: not found in <dir>, /nonexistent/nolu"}},
         {"no sound file at all",
          removeAll,
-         {{"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in <dir>, "
-           "/nonexistent/nolu"}}},
+         {"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in <dir>, "
+          "/nonexistent/nolu"}},
         {"undecodable hit sound",
          [](const TestSounds& files) { files.spoil("kou2.wav"); },
-         {{"Nolu: no sound from kou2.wav: ", "not a WAVE sound"}}},
+         {"Nolu: no sound from kou2.wav: not a WAVE sound the game can play ("}},
         {"undecodable tune",
          [](const TestSounds& files) { files.spoil("play1.wav"); },
-         {{"Nolu: no sound from play1.wav: ", "not a WAVE sound"}}},
+         {"Nolu: no sound from play1.wav: not a WAVE sound the game can play (play1.wav is not 48000 Hz 16-bit "
+          "stereo)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -373,15 +243,14 @@ TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperati
 
         std::istringstream said(log.str());
         std::string line;
-        for (const auto& words : c.lines) {
-            ASSERT_TRUE(std::getline(said, line)) << "missing a line with " << words.front();
-            for (std::string word : words) {
-                if (const auto at = word.find("<dir>"); at != std::string::npos)
-                    word.replace(at, 5, files.dir().string());
-                EXPECT_NE(line.find(word), std::string::npos) << line;
-            }
-            for (const std::string& name : playerNames())
-                EXPECT_EQ(line.find(name), std::string::npos) << "an internal player name: " << line;
+        for (std::string expected : c.lines) {
+            ASSERT_TRUE(std::getline(said, line)) << "missing: " << expected;
+            if (const auto at = expected.find("<dir>"); at != std::string::npos)
+                expected.replace(at, 5, files.dir().string());
+            if (expected.ends_with('('))
+                EXPECT_TRUE(line.starts_with(expected) && line.ends_with(')')) << line;
+            else
+                EXPECT_EQ(line, expected);
         }
         EXPECT_FALSE(std::getline(said, line)) << "unexpected: " << line;
     }

@@ -30,19 +30,19 @@ rm -rf "$out"/*.txt "$out"/*.wav "$out"/*.png "$out"/game.log "$out/server"
 shots=$out
 
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source=../virtual_display.sh
-source "$here/../virtual_display.sh"
-# shellcheck source=sound_server.sh
-source "$here/sound_server.sh"
+# shellcheck source=../support/shell/virtual_display.sh
+source "$here/../support/shell/virtual_display.sh"
+# shellcheck source=../support/shell/sound_server.sh
+source "$here/../support/shell/sound_server.sh"
 # shellcheck disable=SC2034 # read by sound_server.sh
 sound_server_evidence_dir=$out/server
 
-require_tools
 load_window_layout "$layout_tool"
-start_virtual_display
+
+start_display_test
 
 start_the_game() {
-  unset QT_QPA_PLATFORM SDL_AUDIODRIVER
+  unset SDL_AUDIODRIVER
   start_game "$out/game.log" "$game"
   wait_for_game_window
   xdotool windowfocus --sync "$window"
@@ -81,6 +81,23 @@ all_hits_heard() {
     fail_with_game_log "$where: $heard of $((scored - unrecorded)) recorded scoring presses were heard;" \
       "not heard, lane@second of the recording: $(value_of "$name" unheard) (see $out/$name.txt)"
   echo "ok: $where, $heard of $((scored - unrecorded)) hits heard (and $unrecorded where the recording skipped)"
+}
+
+# The script's background sound_probe, once it starts one.
+probe_pid=
+
+# Records the sink's monitor for SECONDS into $out/after.wav while the probe
+# plays on, and reports on the recording once the probe has ended. Sets back
+# to when the sound starts in it; fails saying NO_SOUND when it holds none.
+record_after() {
+  local seconds=$1 no_sound=$2
+  record_monitor "$out/after.wav"
+  sleep "$seconds"
+  stop_recording
+  wait "$probe_pid"
+  report after "$out/after.wav"
+  back=$(value_of after sound_from_s)
+  [[ -n "$back" ]] || fail_with_game_log "$no_sound (see $out/after.wav)"
 }
 
 log_lines() { grep -c "^$1" "$out/game.log" || true; }

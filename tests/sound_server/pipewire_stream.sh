@@ -13,8 +13,8 @@ stop_probe() {
   if [[ -n "$probe_pid" ]]; then kill "$probe_pid" 2>/dev/null || true; fi
 }
 trap stop_probe EXIT
-# shellcheck source=sound_server.sh
-source "$(dirname "$0")/sound_server.sh"
+# shellcheck source=../support/shell/sound_server.sh
+source "$(dirname "$0")/../support/shell/sound_server.sh"
 fail() { sound_server_fail "$@"; }
 
 # The probe's last answer, up to its "done", read into $answers.
@@ -48,7 +48,7 @@ node_state() { node_info | sed -n 's/^\*\?\s*state: "\(.*\)".*/\1/p'; }
 
 resting() { [[ "$(sink_state "$sound_sink")" == SUSPENDED && "$(node_state)" != running ]]; }
 check_resting() {
-  sound_server_wait "$sound_server_limit" resting ||
+  wait_until "$sound_server_limit" resting ||
     fail "$1: the sink is $(sink_state "$sound_sink") and the stream's node $(node_state)"
   echo "ok: $1, the sink suspends and the stream's node is $(node_state)"
 }
@@ -57,7 +57,7 @@ activate() {
   ask activate
   [[ "$(answer_of mixed_while_inactive)" == 0 ]] || fail "$1: the stream asked for sound while inactive"
   [[ "$(answer_of first_mix_ms)" != -1 ]] || fail "$1: the active stream asked the mixer for nothing"
-  sound_server_wait "$sound_server_limit" sink_running || fail "$1: the sink is $(sink_state "$sound_sink") with the stream active"
+  wait_until "$sound_server_limit" sink_running || fail "$1: the sink is $(sink_state "$sound_sink") with the stream active"
   echo "measured: $1, the first mix $(answer_of first_mix_ms) ms after setActive(true)"
 }
 
@@ -74,7 +74,7 @@ to_probe=${PROBE[1]}
 read_answer
 [[ "$(answer_of connected)" == 1 ]] || fail "no stream: $(answer_of failure)"
 echo "measured: built in $(answer_of built_ms) ms"
-sound_server_wait "$sound_server_limit" node_shows || fail "the stream showed no node"
+wait_until "$sound_server_limit" node_shows || fail "the stream showed no node"
 node=$(node_of_probe)
 
 # Desktop mixers name and sort streams by these.

@@ -32,14 +32,7 @@ echo "ok: the game ticked on without its server"
 sleep $((killed + 3 - SECONDS))
 
 sound_server_start
-record_monitor "$out/after.wav"
-sleep 8
-stop_recording
-wait "$probe_pid"
-
-report after "$out/after.wav"
-back=$(value_of after sound_from_s)
-[[ -n "$back" ]] || fail_with_game_log "no sound came back after the server restarted (see $out/after.wav)"
+record_after 8 "no sound came back after the server restarted"
 awk -v t="$back" 'BEGIN { exit !(t <= 2.0) }' || fail "the sound came back ${back} s after the server, not within 2 s"
 echo "ok: the sound came back ${back} s after the server did"
 # From its return on, the tune plays on under the hits.

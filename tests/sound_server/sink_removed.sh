@@ -16,13 +16,6 @@ wait_until "$wait_limit" game_streams || fail_with_game_log "the game opened no 
 move_streams_of "$game_pid" headset || fail "the game's stream could not be moved to the headset"
 sleep 2
 remove_sink headset
-record_monitor "$out/after.wav"
-sleep 6
-stop_recording
-wait "$probe_pid"
-
-report after "$out/after.wav"
-back=$(value_of after sound_from_s)
-[[ -n "$back" ]] || fail_with_game_log "no sound on $sound_sink after the headset went (see $out/after.wav)"
+record_after 6 "no sound on $sound_sink after the headset went"
 tune_goes_on after "after the headset went"
 game_running || fail_with_game_log "the game ended"

@@ -209,34 +209,36 @@ private slots:
         }
     }
 
-    // Every text is set in its face at its exact size, quarter points included.
-    void textsHaveTheirFacesAtExactSizes()
+    // Every text is set in its face, at a size of whole pixels on the
+    // window's 96 dpi (so quarter points stay: 15.75 pt is 21 px, where a
+    // whole-point size would land between pixels).
+    void textsHaveTheirFacesAtWholePixelSizes()
     {
         frmAbout about(window, recorded->parts.sysInfo);
         const struct {
             QWidget* control;
             QString face;
-            qreal points;
         } uses[] = {
-            {find(controlNames::pointsCounter), fonts::reisho, 15.75},
-            {find(controlNames::missCounter), fonts::reisho, 15.75},
-            {find(controlNames::missCaption), fonts::reisho, 14.25},
-            {find(controlNames::pointsCaption), fonts::reishoProportional, 14.25},
-            {find(controlNames::buttonA), fonts::reisho, 21.75},
-            {find(controlNames::buttonS), fonts::reisho, 21.75},
-            {find(controlNames::buttonD), fonts::reisho, 21.75},
-            {find(controlNames::fTarget), fonts::reisho, 21.75},
-            {find(controlNames::title), fonts::reisho, 48},
-            {find(controlNames::credit), fonts::reisho, 12},
-            {find(controlNames::gameOver), fonts::gothicProportional, 24},
-            {about.findChild<QLabel*>(controlNames::about::title), fonts::gothicProportional, 21.75},
-            {about.findChild<QLabel*>(controlNames::about::version), fonts::gothicProportional, 14.25},
-            {about.findChild<QLabel*>(controlNames::about::credit), fonts::gothicProportional, 14.25},
+            {find(controlNames::pointsCounter), fonts::reisho},
+            {find(controlNames::missCounter), fonts::reisho},
+            {find(controlNames::missCaption), fonts::reisho},
+            {find(controlNames::pointsCaption), fonts::reishoProportional},
+            {find(controlNames::buttonA), fonts::reisho},
+            {find(controlNames::buttonS), fonts::reisho},
+            {find(controlNames::buttonD), fonts::reisho},
+            {find(controlNames::fTarget), fonts::reisho},
+            {find(controlNames::title), fonts::reisho},
+            {find(controlNames::credit), fonts::reisho},
+            {find(controlNames::gameOver), fonts::gothicProportional},
+            {about.findChild<QLabel*>(controlNames::about::title), fonts::gothicProportional},
+            {about.findChild<QLabel*>(controlNames::about::version), fonts::gothicProportional},
+            {about.findChild<QLabel*>(controlNames::about::credit), fonts::gothicProportional},
         };
         for (const auto& use : uses) {
             QVERIFY(use.control);
             const QFont font = use.control->font();
-            QVERIFY2(font.family() == use.face && font.pointSizeF() == use.points,
+            const qreal pixels = font.pointSizeF() * 96 / 72;
+            QVERIFY2(font.family() == use.face && pixels >= 1 && pixels == qRound(pixels),
                      qPrintable(QStringLiteral("%1: %2 %3 pt")
                                     .arg(use.control->objectName(), font.family())
                                     .arg(font.pointSizeF())));

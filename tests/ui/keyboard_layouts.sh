@@ -5,22 +5,17 @@
 # where it has them (French AZERTY) the key labelled A plays lane 1, though it
 # lies where US keyboards have Q.
 # Usage: keyboard_layouts.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
 shots=${3:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
-command -v setxkbmap >/dev/null || fail "missing tool: setxkbmap"
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
-
-unset QT_QPA_PLATFORM
-start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
-wait_for_game_window
+start_display_test setxkbmap
+start_game_on_display
 xdotool windowfocus --sync "$window"
 
 points_sum() { box_sum "$1" "$points_counter_x" "$points_counter_y" "$points_counter_width" "$points_counter_height"; }

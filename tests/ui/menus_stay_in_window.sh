@@ -3,18 +3,17 @@
 # with a stand-in for such a menu bar on the session bus, the window still
 # shows its own menu bar above the client area, and hands no menus over.
 # Usage: menus_stay_in_window.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL GLOBAL_MENU_REGISTRAR [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
 registrar=$3
 shots=${4:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
+start_display_test
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "the virtual display brought no session bus"
 
 "$registrar" >"$shots/registrar.log" 2>&1 &
@@ -24,13 +23,12 @@ registrar_ready() { grep -q '^ready$' "$shots/registrar.log" || ! kill -0 "$regi
 wait_until "$wait_limit" registrar_ready || fail "the global menu bar's stand-in was not ready within $wait_limit s"
 grep -q '^ready$' "$shots/registrar.log" || fail "the global menu bar's stand-in failed: $(cat "$shots/registrar.log")"
 
-unset QT_QPA_PLATFORM
-start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
-wait_for_game_window
+start_game_on_display
 
 # The menu bar is the strip of the window above the client area: there is
 # one, and it shows the menus' titles, so it holds more than one colour.
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# shellcheck disable=SC2153 # HEIGHT comes from xdotool
 menu_bar_height=$((HEIGHT - client_height))
 ((menu_bar_height > 0)) || fail "the window has no menu bar: it is exactly as high as its client area"
 shoot menu-bar

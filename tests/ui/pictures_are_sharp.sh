@@ -7,26 +7,22 @@
 # anew, not their 1x pictures enlarged, and at 1.5x no pixel blends a letter's
 # yellow with its dark rim, as a 1x picture smoothed to that size would.
 # Usage: pictures_are_sharp.sh POSED_GAME WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 posed_game=$1
 shots=${3:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=scaled_screen.sh
-source "$(dirname "$0")/../scaled_screen.sh"
-require_tools
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
+# shellcheck source=../support/shell/scaled_screen.sh
+source "$(dirname "$0")/../support/shell/scaled_screen.sh"
 load_window_layout "$2"
-start_virtual_display
-unset QT_QPA_PLATFORM
+start_display_test
 
 cyan=0,255,255
 black=0,0,0
 lane_a=0 lane_s=1
-# shellcheck disable=SC2154 # set by load_window_layout
 client_height_1x=$client_height
 
 # Poses the game at SCALE (see posed_game.cpp) and finds its client area;
@@ -73,15 +69,12 @@ check_judgement_line() {
   local scale=$1 covered=() bar x y width height
   for bar in "${!bar_x[@]}"; do
     read -r x y width height <<<"$(bar_box "$scale" "$bar")"
-    # shellcheck disable=SC2154 # set by load_window_layout
-    if ((y < scale * (judgement_line_y + 2) && y + height > scale * judgement_line_y)); then
+        if ((y < scale * (judgement_line_y + 2) && y + height > scale * judgement_line_y)); then
       covered+=("$x:$((x + width))")
     fi
   done
-  # shellcheck disable=SC2154
   covered+=("$((scale * guide_x[3])):$((scale * (guide_x[3] + 2)))")
   local wrong
-  # shellcheck disable=SC2154
   wrong=$(convert "$shots/at-$scale.png" \
     -crop "$((scale * field_width))x$((2 * scale))+$((left + scale * field_x))+$((top + scale * judgement_line_y))" \
     +repage -depth 8 txt:- |
@@ -123,8 +116,7 @@ check_drawn_anew() {
   read -r rows columns <<<"$(repeated_lines "$shots/at-$scale.png" "${width}x${height}+$((left + x))+$((top + y))")"
   ((rows + columns <= 2)) ||
     fail "at ${scale}x the HIT badge repeats $rows rows and $columns columns: an enlarged 1x picture (see at-$scale.png)"
-  # shellcheck disable=SC2154 # set by load_window_layout
-  x=$(device_pixels "$scale" 1) y=$(device_pixels "$scale" "$field_y")
+    x=$(device_pixels "$scale" 1) y=$(device_pixels "$scale" "$field_y")
   width=$(device_pixels "$scale" $((field_x - 4))) height=$(device_pixels "$scale" "$field_height")
   read -r rows columns <<<"$(repeated_lines "$shots/at-$scale.png" "${width}x${height}+$((left + x))+$((top + y))")"
   ((rows <= 2)) || fail "at ${scale}x the backdrop repeats $rows rows: an enlarged 1x picture (see at-$scale.png)"
@@ -132,7 +124,6 @@ check_drawn_anew() {
 }
 
 pose_game_at 1
-# shellcheck disable=SC2154 # set by load_window_layout
 ((bar_width[lane_a] == badge_width)) || fail "lane A shows no HIT badge (see at-1.png)"
 check_fresh_bar 1
 check_judgement_line 1

@@ -3,21 +3,17 @@
 # a drag held on the F target while keys are pressed, a still press on it, the
 # letter keys; checks the screen's pixels.
 # Usage: play_under_xvfb.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
 shots=${3:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
-
-unset QT_QPA_PLATFORM
-start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
-wait_for_game_window
+start_display_test
+start_game_on_display
 xdotool windowfocus --sync "$window"
 
 wait_for_colour "the field is black before START" opened $((field_x + 90)) $((field_y + 62)) 1 1 "0,0,0"

@@ -8,13 +8,10 @@ set -euo pipefail
 game=$1
 shots=${3:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
-unset QT_QPA_PLATFORM
+start_display_test
 
 window_sum=
 window_sum_is_steady() {

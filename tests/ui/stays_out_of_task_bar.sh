@@ -8,14 +8,11 @@ set -euo pipefail
 game=$1
 shots=${2:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
-start_virtual_display
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
+start_display_test
 start_window_manager
 
-unset QT_QPA_PLATFORM
 start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
 # Framed by the window manager, the window lies elsewhere than the helpers
 # expect; only its X properties matter here.

@@ -45,7 +45,7 @@ echo "ok: the installer put the game in Program Files"
 # The uninstaller runs from a copy of itself and returns at once: wait for the session to end.
 WINEDEBUG=-all wine "$installed/Uninstall.exe" /S </dev/null >/dev/null 2>&1 || { echo "FAIL: the uninstaller failed" >&2; exit 1; }
 wineserver -w
-[[ ! -e $installed ]] || { echo "FAIL: the silent uninstall left $(ls -A "$installed" | tr '\n' ' ')in $installed" >&2; exit 1; }
+[[ ! -e $installed ]] || { echo "FAIL: the silent uninstall left $(find "$installed" -mindepth 1 -maxdepth 1 -printf '%f ')in $installed" >&2; exit 1; }
 echo "ok: the uninstaller removed it"
 
 "$repo/tests/ui/play_under_xvfb.sh" "$game" "$layout_tool" "$out/play"

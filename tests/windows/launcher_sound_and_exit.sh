@@ -4,18 +4,16 @@
 # stands in for it), and the version window's button starts it; the tune and
 # the hits reach SDL's disk driver; F3 ends the game with exit code 0.
 # Usage: launcher_sound_and_exit.sh WINE_GAME WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
 shots=${3:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=../virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
-command -v wine >/dev/null || fail "missing tool: wine"
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
+start_display_test wine
 start_window_manager
 
 # Where Windows records the System Information tool; Wine has none of its own.
@@ -26,7 +24,6 @@ registry delete "$tool_key" /f || true
 # SDL's disk driver writes what the game mixes, in real time, to a file.
 played=$shots/played.raw
 rm -f "$played"
-unset QT_QPA_PLATFORM
 start_game "$shots/game.log" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="Z:${played//\//\\}" "$game"
 wait_for_game_window
 game_window=$window

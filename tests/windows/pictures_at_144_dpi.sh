@@ -5,20 +5,18 @@
 # Usage: pictures_at_144_dpi.sh GAME WINDOW_LAYOUT_TOOL OUT_DIR
 # GAME runs the Windows game in $WINEPREFIX (wine_game.sh); this test sets up
 # a prefix of its own under OUT_DIR.
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
 shots=$3
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=scaled_screen.sh
-source "$(dirname "$0")/../scaled_screen.sh"
-require_tools
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
+# shellcheck source=../support/shell/scaled_screen.sh
+source "$(dirname "$0")/../support/shell/scaled_screen.sh"
 load_window_layout "$2"
-start_virtual_display
+start_display_test wine
 
 scale=1.5
 export WINEPREFIX=$shots/wine-prefix
@@ -28,7 +26,6 @@ WINEDEBUG=-all wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWO
 
 start_game "$shots/game.log" "$game"
 wait_until "$wait_limit" game_window_shown || fail_with_game_log "the game window was not shown within $wait_limit s"
-# shellcheck disable=SC2154 # set by load_window_layout
 client_width_1x=$client_width
 client_height=$(device_pixels "$scale" "$client_height")
 find_client_area
@@ -37,7 +34,6 @@ shown_width=$(xwininfo -id "$window" | sed -n 's/^ *Width: *//p')
   fail_with_game_log "the window is $shown_width pixels wide at 144 dpi, not $(device_pixels "$scale" "$client_width_1x")"
 
 # Painted once the points counter shows white inside its border.
-# shellcheck disable=SC2154 # set by load_window_layout
 wait_for_colour "the game window painted at 144 dpi" at-144-dpi \
   "$(device_pixels "$scale" $((points_counter_x + 4)))" "$(device_pixels "$scale" $((points_counter_y + 4)))" \
   "$(device_pixels "$scale" $((points_counter_width / 2)))" "$(device_pixels "$scale" $((points_counter_height / 2)))" \
@@ -52,8 +48,6 @@ check_drawn_anew() {
   echo "ok: at 144 dpi $what is drawn for 150 %, not enlarged"
 }
 # The backdrop left of the field, and the left part of button A's picture inside its border.
-# shellcheck disable=SC2154 # set by load_window_layout
 check_drawn_anew "the backdrop" 1 "$field_y" $((field_x - 4)) "$field_height"
-# shellcheck disable=SC2154
 check_drawn_anew "button A's picture" $((button_a_x + 3)) $((button_a_y + 3)) 8 $((button_a_height - 6))
 echo "screenshots in $shots"

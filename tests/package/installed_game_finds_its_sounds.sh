@@ -15,18 +15,18 @@ data=$(dirname "$(find "$work/prefix" -type f -name kou1.wav | head -n 1)")
 
 data=$(realpath "$data")
 
+# shellcheck source=../support/shell/wait_until.sh
+source "$(dirname "$0")/../support/shell/wait_until.sh"
+
 # Starts the game from another folder and ends it once CONDITION holds (given
 # the game's PID) or 30 s have passed; its standard error is then in $said.
 said=$work/said
 run_game_until() {
-  local condition=$1 pid held=1
+  local condition=$1 pid held=0
   mkdir -p "$work/elsewhere"
   (cd "$work/elsewhere" && exec env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$game") >/dev/null 2>"$said" &
   pid=$!
-  for _ in $(seq 300); do
-    if "$condition" "$pid"; then held=0 && break; fi
-    sleep 0.1
-  done
+  wait_until 30 "$condition" "$pid" || held=1
   kill -TERM "$pid"
   wait "$pid" || true
   return "$held"

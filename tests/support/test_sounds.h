@@ -24,6 +24,8 @@ public:
 
     static std::int16_t headLevel(int lane) { return static_cast<std::int16_t>(2000 * (lane + 1)); }
     static std::int16_t tailLevel(int lane) { return static_cast<std::int16_t>(headLevel(lane) / 2); }
+    // A hit's level as the game mixes it: at -4.8 dB.
+    static int mixedLevel(int level);
 
     // A 16-bit PCM WAVE file's bytes; `samples` interleaved for `channels`.
     static std::vector<unsigned char> waveFile(int rate, int channels, const std::vector<std::int16_t>& samples);

@@ -1,6 +1,7 @@
 #include "test_sounds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -97,6 +98,12 @@ TestSounds::~TestSounds()
 void TestSounds::remove(const std::string& fileName) const
 {
     std::filesystem::remove(dir_ / fileName);
+}
+
+int TestSounds::mixedLevel(int level)
+{
+    const auto gain = static_cast<int>(std::lround(std::pow(10.0, -4.8 / 20) * (1 << 15)));
+    return (level * gain) >> 15;
 }
 
 void TestSounds::spoil(const std::string& fileName) const

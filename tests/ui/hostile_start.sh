@@ -3,6 +3,7 @@
 # its window, plays and ends on END (or, without a display, says why in one
 # line and exits 1).
 # Usage: hostile_start.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 game=$1
 layout_tool=$2
@@ -19,16 +20,13 @@ if [[ $code -ne 1 || "$said" != "$expected" ]]; then
 fi
 echo "ok: no display"
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 work=$(mktemp -d)
 on_exit rm -rf "$work"
 shots=$work/shots
-require_tools
 load_window_layout "$layout_tool"
-start_virtual_display
-unset QT_QPA_PLATFORM
+start_display_test
 
 # A copy of the game in a folder with its engine but none of its sound
 # files beside it.
@@ -44,7 +42,8 @@ game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 # frame pointers, so only the slow unwinder reaches the frame it names.
 if [[ -n ${ASAN_OPTIONS:-} ]]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-  export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/qt_accessibility_bridge.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  suppressions=$(cd "$(dirname "$0")" && pwd)/qt_accessibility_bridge.supp
+  export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 
 # name | program | environment for it | what it must say on standard error

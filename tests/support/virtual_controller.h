@@ -67,12 +67,18 @@ public:
     void pointHat(Uint8 directions)
     {
         SDL_JoystickSetVirtualHat(joystick_, 0, directions);
-        waitUntil([&] { return SDL_JoystickGetHat(joystick_, 0) == directions; });
+        waitUntil([&] { return SDL_JoystickGetHat(joystick_, 0) == directions; },
+                  "SDL never read the virtual controller's new state");
     }
 
     // Whether the watch has opened this pad as a game controller; only then
     // does SDL turn its buttons into game-controller events.
     bool openedAsLaidOut() const { return SDL_GameControllerFromInstanceID(id_) != nullptr; }
+    // For a watch on a thread of its own; throws after ten seconds.
+    void waitUntilOpenedAsLaidOut() const
+    {
+        waitUntil([this] { return openedAsLaidOut(); }, "the watch never opened the pad as a game controller");
+    }
 
     void unplug()
     {
@@ -90,15 +96,16 @@ private:
     void setButton(int button, Uint8 state)
     {
         SDL_JoystickSetVirtualButton(joystick_, button, state);
-        waitUntil([&] { return SDL_JoystickGetButton(joystick_, button) == state; });
+        waitUntil([&] { return SDL_JoystickGetButton(joystick_, button) == state; },
+                  "SDL never read the virtual controller's new state");
     }
 
-    template <typename Condition> static void waitUntil(Condition done)
+    template <typename Condition> static void waitUntil(Condition done, const char* never)
     {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > giveUp)
-                throw std::runtime_error("SDL never read the virtual controller's new state");
+                throw std::runtime_error(never);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }

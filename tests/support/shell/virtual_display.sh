@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # the layout comes from load_window_layout
 # Sourced by the tests that run the real game on a virtual desktop: an X
 # server (Xvfb) and a D-Bus session bus of the test's own, as a desktop gives
 # its programs. The game reaches for the session bus at start-up (Qt for its
@@ -19,7 +19,13 @@
 #   load_window_layout TOOL           where the window's controls lie, from TOOL
 #   start_virtual_display             Xvfb on a free display and a session bus;
 #                                     DISPLAY and DBUS_SESSION_BUS_ADDRESS exported
+#   start_display_test [TOOL...]      the display's tools and each TOOL checked,
+#                                     the display started, and Qt's platform
+#                                     left to the display
 #   start_game LOG COMMAND...         the game in the background; sets game_pid
+#   start_game_on_display             the game ($game) on SDL's silent driver,
+#                                     its log in $shots/game.log; waits for its
+#                                     window (wait_for_game_window)
 #   end_game                          ends the game if it still runs
 #   wait_for_game_window              the game's window shown and painted; sets window
 #   shoot NAME                        a screenshot, $shots/NAME.png
@@ -86,23 +92,16 @@ fail() {
   exit 1
 }
 
+# Fails unless the display's tools, and each TOOL given, are installed.
 require_tools() {
   local tool
-  for tool in Xvfb dbus-daemon xdpyinfo xwininfo xdotool import convert; do
+  for tool in Xvfb dbus-daemon xdpyinfo xwininfo xdotool import convert "$@"; do
     command -v "$tool" >/dev/null || fail "missing tool: $tool"
   done
 }
 
-# Runs COMMAND... until it succeeds, a twentieth of a second apart; returns 1
-# once SECONDS have passed without success.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+# shellcheck source=wait_until.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
@@ -194,6 +193,19 @@ start_game() {
   shift
   "$@" >"$game_log" 2>&1 &
   game_pid=$!
+}
+
+# What every test of the game on the display does first. The tests run with
+# Qt's offscreen platform set; the game here talks to the X server.
+start_display_test() {
+  require_tools "$@"
+  start_virtual_display
+  unset QT_QPA_PLATFORM
+}
+
+start_game_on_display() {
+  start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
+  wait_for_game_window
 }
 
 # Fails with one line, then what the game said.
@@ -316,6 +328,7 @@ open_version_window() {
   xdotool key Return
   wait_until "$wait_limit" other_window_shown "ﾊﾞｰｼﾞｮﾝ情報" ||
     fail_with_game_log "the version window did not open within $wait_limit s"
+  # shellcheck disable=SC2034 # read by the scripts that source this
   version_window=$other_window
 }
 

@@ -26,11 +26,10 @@
 #   add_sink NAME                 a second null sink, e.g. a headset
 #   remove_sink NAME              unplugs it again
 #   move_streams_of PID SINK      moves the process's streams to SINK
-#   sound_server_wait SECONDS COMMAND...
-#                                 runs COMMAND until it succeeds; 1 after SECONDS
+#   wait_until SECONDS COMMAND... runs COMMAND until it succeeds; 1 after SECONDS
 #
 # Example:
-#   source tests/sound_server/sound_server.sh
+#   source tests/support/shell/sound_server.sh
 #   sound_server_up pipewire
 #   record_monitor "$out/played.wav"
 #   nolu & ... ; sound_server_kill; sleep 3; sound_server_start; ...
@@ -54,16 +53,10 @@ sound_server_fail() {
   exit 1
 }
 
-sound_server_wait() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+# shellcheck source=wait_until.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 
-# Stops everything on exit: through on_exit where tests/virtual_display.sh was
+# Stops everything on exit: through on_exit where virtual_display.sh was
 # sourced first, otherwise ahead of whatever EXIT trap the script had set.
 sound_server_chain_exit_trap() {
   if declare -F on_exit >/dev/null; then
@@ -228,14 +221,14 @@ sound_server_start() {
     # connect and quit, and nothing would be linked.
     rm -f "$sound_server_dir/pipewire-0" "$sound_server_dir/pipewire-0.lock"
     sound_server_spawn pipewire
-    sound_server_wait "$sound_server_limit" test -S "$sound_server_dir/pipewire-0" ||
+    wait_until "$sound_server_limit" test -S "$sound_server_dir/pipewire-0" ||
       sound_server_fail "pipewire made no socket within $sound_server_limit s"
     sound_server_spawn wireplumber
     sound_server_spawn pipewire-pulse
   fi
-  sound_server_wait "$sound_server_limit" sink_answers ||
+  wait_until "$sound_server_limit" sink_answers ||
     sound_server_fail "$sound_server_kind showed no sink $sound_sink within $sound_server_limit s"
-  sound_server_wait "$sound_server_limit" default_sink_is_ours ||
+  wait_until "$sound_server_limit" default_sink_is_ours ||
     sound_server_fail "$sound_server_kind did not make $sound_sink the default sink within $sound_server_limit s"
 }
 
@@ -264,7 +257,7 @@ record_monitor() {
     parec --device="$sound_sink.monitor" --file-format=wav --format=s16le --rate=48000 --channels=2 \
       --latency-msec=10 "$1" 2>>"$sound_server_dir/recorder.log" &
     recorder_pid=$!
-    sound_server_wait "$sound_server_limit" recording_listed_or_refused
+    wait_until "$sound_server_limit" recording_listed_or_refused
     kill -0 "$recorder_pid" 2>/dev/null && return 0
     wait "$recorder_pid" 2>/dev/null || true
   done
@@ -307,7 +300,7 @@ sink_state() {
 add_sink() {
   pactl load-module module-null-sink "sink_name=$1" >/dev/null ||
     sound_server_fail "$sound_server_kind did not add the sink $1"
-  sound_server_wait "$sound_server_limit" sink_named "$1" || sound_server_fail "the sink $1 did not show"
+  wait_until "$sound_server_limit" sink_named "$1" || sound_server_fail "the sink $1 did not show"
 }
 sink_named() { pactl list short sinks 2>/dev/null | awk -v sink="$1" '$2 == sink { found = 1 } END { exit !found }'; }
 
