@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include <iostream>
+
 namespace {
 
 // How the game asks Qt to meet the desktop; before the application object.
@@ -40,5 +42,9 @@ int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
 
     PlayerGame player;
     fontPreload.wait();
-    return run(player);
+    const int status = run(player);
+    // For the tests that listen to the game: what became of every hit.
+    if (qEnvironmentVariableIsSet("NOLU_HIT_ACCOUNT"))
+        std::cerr << "Nolu: hits: " << describe(player.sound.account()) << '\n';
+    return status;
 }
