@@ -60,10 +60,23 @@ HitOnset::Match HitOnset::matchAt(const std::vector<float>& mono, std::size_t fr
     return {dot, energy > 0 ? dot / std::sqrt(headEnergy_ * energy) : 0};
 }
 
+std::size_t HitOnset::lastStart(const std::vector<float>& mono, std::size_t toFrame) const
+{
+    return std::min(toFrame, mono.size() >= head_.size() ? mono.size() - head_.size() + 1 : 0);
+}
+
+double HitOnset::bestLikeness(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const
+{
+    double best = 0;
+    for (std::size_t frame = fromFrame; frame < lastStart(mono, toFrame); ++frame)
+        best = std::max(best, matchAt(mono, frame).likeness);
+    return best;
+}
+
 std::optional<std::size_t> HitOnset::find(const std::vector<float>& mono, std::size_t fromFrame,
                                           std::size_t toFrame) const
 {
-    toFrame = std::min(toFrame, mono.size() >= head_.size() ? mono.size() - head_.size() + 1 : 0);
+    toFrame = lastStart(mono, toFrame);
     // First where the recording holds the most of the sound, among the frames
     // that have its shape: a hit sounds loudest early, while its decaying tone
     // keeps that shape long after, and another sound starting with it blurs

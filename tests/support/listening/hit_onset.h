@@ -21,6 +21,10 @@ public:
     // loudest match counts, as a decaying hit resembles itself long after.
     std::optional<std::size_t> find(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const;
 
+    // How closely the sound's start resembles the recording where it does most
+    // within [fromFrame, toFrame): for telling why a sound was not found.
+    double bestLikeness(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const;
+
     const std::vector<float>& sound() const { return sound_; }
 
 private:
@@ -29,6 +33,7 @@ private:
         double likeness = 0; // the normalized correlation: its shape alone
     };
     Match matchAt(const std::vector<float>& mono, std::size_t frame) const;
+    std::size_t lastStart(const std::vector<float>& mono, std::size_t toFrame) const;
 
     int rate_;
     std::vector<float> sound_;

@@ -10,12 +10,46 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 constexpr int kRate = 48000;
+
+// Where a test writes its files: a folder of its own, as ctest runs each
+// test in a process of its own beside others that write files of the same names.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nolu-listening-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder for the test's files");
+        dir_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+const ScratchFolder& scratch()
+{
+    static const ScratchFolder folder;
+    return folder;
+}
 
 // Stereo, a chord of three sines at about -16 dBFS, like a tune's steady part.
 Recording chord(double seconds)
@@ -125,7 +159,7 @@ std::string writeHit(int rate, double hz = 523.25)
         hit.samples.push_back(
             std::int16_t(9000 * rise * std::exp(-t / 0.08) * std::sin(2 * std::numbers::pi * hz * t)));
     }
-    const std::string path = testing::TempDir() + "hit" + std::to_string(int(hz)) + ".wav";
+    const std::string path = scratch().file("hit" + std::to_string(int(hz)) + ".wav");
     writeWave(path, hit);
     return path;
 }
@@ -284,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SettlingReads,
 TEST(WaveFile, ReadsBackWhatWasWritten)
 {
     const Recording written = chord(0.1);
-    const std::string path = testing::TempDir() + "chord.wav";
+    const std::string path = scratch().file("chord.wav");
     writeWave(path, written);
     const Recording read = readWave(path);
     EXPECT_EQ(read.rate, kRate);
