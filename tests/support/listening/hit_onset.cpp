@@ -106,3 +106,39 @@ std::optional<std::size_t> HitOnset::find(const std::vector<float>& mono, std::s
     }
     return at;
 }
+
+void HitOnset::takeOut(std::vector<float>& mono, std::size_t frame) const
+{
+    const std::size_t length = std::min(sound_.size(), mono.size() > frame ? mono.size() - frame : 0);
+    double dot = 0;
+    double energy = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        dot += double(sound_[i]) * mono[frame + i];
+        energy += double(sound_[i]) * sound_[i];
+    }
+    if (energy == 0)
+        return;
+    const double level = dot / energy;
+    for (std::size_t i = 0; i < length; ++i)
+        mono[frame + i] = float(mono[frame + i] - level * sound_[i]);
+}
+
+std::optional<std::size_t> findAmong(const std::vector<HitOnset>& sounds, std::size_t which,
+                                     const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame)
+{
+    if (const auto found = sounds[which].find(mono, fromFrame, toFrame))
+        return found;
+    std::vector<float> rest;
+    for (std::size_t other = 0; other < sounds.size(); ++other) {
+        if (other == which)
+            continue;
+        if (const auto found = sounds[other].find(mono, fromFrame, toFrame)) {
+            if (rest.empty())
+                rest = mono;
+            sounds[other].takeOut(rest, *found);
+        }
+    }
+    if (rest.empty())
+        return std::nullopt;
+    return sounds[which].find(rest, fromFrame, toFrame);
+}

@@ -25,6 +25,10 @@ public:
     // within [fromFrame, toFrame): for telling why a sound was not found.
     double bestLikeness(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const;
 
+    // Takes the sound, started at `frame`, out of the recording, at the level
+    // the recording holds it.
+    void takeOut(std::vector<float>& mono, std::size_t frame) const;
+
     const std::vector<float>& sound() const { return sound_; }
 
 private:
@@ -40,6 +44,13 @@ private:
     std::vector<float> head_; // what is matched: the first 20 ms
     double headEnergy_ = 0;
 };
+
+// Where sound `which` of `sounds` starts within [fromFrame, toFrame), as
+// HitOnset::find gives it; where another of them starts with it (two lanes
+// pressed at once) and the sum resembles neither closely enough, it is
+// looked for again once the others found there are taken out.
+std::optional<std::size_t> findAmong(const std::vector<HitOnset>& sounds, std::size_t which,
+                                     const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame);
 
 // The recording's channels averaged, as floats.
 std::vector<float> monoOf(const Recording& recording);

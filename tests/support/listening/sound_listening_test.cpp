@@ -204,6 +204,35 @@ TEST(HitOnset, FoundAtItsFirstFrameWhenAnotherHitStartsWithIt)
     std::remove(otherFile.c_str());
 }
 
+// The game's own lane sounds as a recording once held them, all four within
+// 32 ms as the probe pressed four bars that entered the judgement window
+// together, under the tune: lane 4's start and lane 3's, half a millisecond
+// apart, summed, resemble neither closely enough (lane 4 matched at 0.59).
+// Each is found, at its start, once the others found there are taken out.
+TEST(HitOnset, EachOfFourLanesStruckTogetherIsFoundAtItsStart)
+{
+    std::vector<HitOnset> lanes;
+    for (int lane = 1; lane <= 4; ++lane)
+        lanes.emplace_back(std::string(NOLU_LANE_SOUNDS_DIR) + "/kou" + std::to_string(lane) + ".wav", kRate);
+    const std::size_t starts[] = {18466, 18903, 20027, 20000}; // lane by lane
+    const float laneGain = 0.575f;                             // the game's -4.8 dB
+    Recording recording = chord(1);
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        std::vector<float> sound = lanes[lane].sound();
+        for (float& sample : sound)
+            sample *= laneGain;
+        addSound(recording, sound, starts[lane]);
+    }
+    const std::vector<float> mono = monoOf(recording);
+    EXPECT_FALSE(lanes[3].find(mono, 15000, 40000).has_value()) << "lane 4 no longer hidden: the case shows nothing";
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        SCOPED_TRACE("lane " + std::to_string(lane + 1));
+        const auto found = findAmong(lanes, lane, mono, starts[lane] - kRate / 50, starts[lane] + kRate / 2);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_NEAR(double(*found), double(starts[lane]), 0.004 * kRate);
+    }
+}
+
 TEST(HitOnset, NotFoundInMusicAlone)
 {
     const std::string file = writeHit(44100);

@@ -253,7 +253,7 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
         ++scoredByLane[press.lane];
         const std::size_t pressed = recorder.frameOf(press.at);
         const std::size_t from = pressed > kStampSlackFrames ? pressed - kStampSlackFrames : 0;
-        const auto found = lanes[press.lane].find(mono, from, pressed + kListenFrames);
+        const auto found = findAmong(lanes, std::size_t(press.lane), mono, from, pressed + kListenFrames);
         if (!recorder.continuous(from, found ? *found : pressed + kListenFrames)) {
             ++unrecorded; // between the press and its hit, or where it would be heard, the recording skipped
             continue;
