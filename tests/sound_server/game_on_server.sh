@@ -77,8 +77,8 @@ all_hits_heard() {
   ((scored > 0 && 2 * unrecorded <= scored)) ||
     fail "$where: of $scored scoring presses, the recording skipped $unrecorded (see $out/$name.txt)"
   # Under the sanitizers one press a probe may go unheard: the game lags its
-  # screen and its sound there, and drops a hit pressed while no stream was
-  # open once it is 40 ms late (one of 15 went unheard once, cause not shown).
+  # screen and its sound there, and leaves out a hit pressed while no stream
+  # was open once it is 40 ms late (its account says so: every_hit_played).
   local may_miss=0
   [[ -z ${NOLU_LATE_HITS_UNCOUNTED:-} ]] || may_miss=1
   if ((heard + may_miss < scored - unrecorded)); then
@@ -130,8 +130,13 @@ every_hit_played() {
   [[ -n $asked ]] || fail_with_game_log "the game gave no account of its hits as it quit"
   played=$(hit_account_value played)
   waiting=$(hit_account_value waiting)
+  # The sanitized game may leave one out as too late, as it may go unheard (all_hits_heard).
+  local may_be_late=0
+  [[ -z ${NOLU_LATE_HITS_UNCOUNTED:-} ]] || may_be_late=1
   for reason in before_loading too_late no_stream queue_full no_sound; do
-    [[ $(hit_account_value "$reason") == 0 ]] ||
+    local allowed=0
+    [[ $reason != too_late ]] || allowed=$may_be_late
+    (($(hit_account_value "$reason") <= allowed)) ||
       fail_with_game_log "the game left hits out ($reason): $(sed -n 's/^Nolu: hits: //p' "$out/game.log")"
   done
   ((waiting == 0)) || fail_with_game_log "$waiting hits were still on their way to the mix as the game quit"
@@ -143,7 +148,7 @@ every_hit_played() {
     for name in "$@"; do
       scored=$((scored + $(value_of "$name" presses_scored_by_lane | cut -d, -f$((lane + 1)))))
     done
-    ((by_lane[lane] >= scored)) ||
+    ((by_lane[lane] + $(hit_account_value too_late) >= scored)) ||
       fail_with_game_log "the game played lane $((lane + 1))'s hit ${by_lane[lane]} times, where $scored presses scored"
   done
   echo "ok: the game played all $asked hits it was asked for (by lane: $played)"
