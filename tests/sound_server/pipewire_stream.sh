@@ -38,6 +38,7 @@ deactivate() {
   ask deactivate
   awk -v ms="$(answer_of stopped_ms)" 'BEGIN { exit !(ms < 10000) }' ||
     fail "the server still ran the stream 10 s after it was stopped"
+  echo "measured: the stop reached the server in $(answer_of stopped_ms) ms"
 }
 
 # The PipeWire node of the probe's stream, found through its sink input.
