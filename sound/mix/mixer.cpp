@@ -70,7 +70,7 @@ void Mixer::send(Command command)
     const std::size_t sent = sent_.load(std::memory_order_relaxed);
     if (sent - taken_.load(std::memory_order_acquire) == kWaiting) {
         if (command.frame != kStop)
-            restartCounts_[static_cast<std::size_t>(command.sound)].queueFull.fetch_add(1, std::memory_order_relaxed);
+            restartCounts_[static_cast<std::size_t>(command.sound)].queueFull.fetch_add(1, std::memory_order_release);
         return;
     }
     waiting_[sent % kWaiting] = command;
@@ -92,7 +92,8 @@ void Mixer::takeCommands()
         // faster than a fade: then it is cut, as the newest start matters.
         played.sounding = 1 - played.sounding;
         played.voices[played.sounding] = Voice{command.frame, frames(command.sound), 0};
-        restartCounts_[static_cast<std::size_t>(command.sound)].started.fetch_add(1, std::memory_order_relaxed);
+        // Released: whoever reads the count also sees what led to the restart.
+        restartCounts_[static_cast<std::size_t>(command.sound)].started.fetch_add(1, std::memory_order_release);
     }
     taken_.store(taken, std::memory_order_release);
 }
@@ -160,5 +161,5 @@ Mixer::Clock::duration Mixer::sinceLastMix() const
 Mixer::Restarts Mixer::restarts(SoundId sound) const
 {
     const RestartCounts& counts = restartCounts_.at(static_cast<std::size_t>(sound));
-    return {counts.started.load(std::memory_order_relaxed), counts.queueFull.load(std::memory_order_relaxed)};
+    return {counts.started.load(std::memory_order_acquire), counts.queueFull.load(std::memory_order_acquire)};
 }

@@ -136,7 +136,6 @@ void BackgroundGameSound::sayWhatWasLeftOut()
 HitAccount BackgroundGameSound::account()
 {
     HitAccount account;
-    account.asked = hitsAsked_.load();
     account.beforeLoading = hitsBeforeLoading_.load();
     account.tooLate = hitsTooLate_.load();
     account.noStream = hitsWithoutStream_.load();
@@ -145,6 +144,9 @@ HitAccount BackgroundGameSound::account()
     account.played = mixed.started;
     account.queueFull = mixed.queueFull;
     account.noSound = hitsWithoutSound_.load() + mixed.noSound;
+    // Last: a hit is asked for before it is played or left out, so none
+    // shows as played without being asked.
+    account.asked = hitsAsked_.load();
     return account;
 }
 

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+class SoundSession;
+
 // The game's sound on a thread of its own, so that the window never waits
 // for it: the thread loads the sound files, opens and closes the stream as
 // the game needs it and brings it back when it is lost (SoundSession). The
@@ -22,8 +24,6 @@
 // hits are silent and a START is remembered: the tune then starts from its
 // beginning as soon as it can. Each hit is accounted for (HitAccount), and
 // the first left out for each reason costs a line on the log.
-class SoundSession;
-
 class BackgroundGameSound final : public GameSound {
 public:
     // Loads the sound on the sound thread; gives up early, returning what
