@@ -20,8 +20,11 @@ long HitAccount::waiting() const
 std::string describe(const HitAccount& account)
 {
     std::string words = "asked=" + std::to_string(account.asked) + " played=";
-    for (std::size_t lane = 0; lane < account.played.size(); ++lane)
-        words += (lane ? "," : "") + std::to_string(account.played[lane]);
+    for (std::size_t lane = 0; lane < account.played.size(); ++lane) {
+        if (lane != 0)
+            words += ',';
+        words += std::to_string(account.played[lane]);
+    }
     words += " waiting=" + std::to_string(account.waiting());
     words += " before_loading=" + std::to_string(account.beforeLoading);
     words += " too_late=" + std::to_string(account.tooLate);
