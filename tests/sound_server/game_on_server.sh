@@ -47,6 +47,8 @@ start_display_test
 
 start_the_game() {
   unset SDL_AUDIODRIVER
+  # The game quits with END here, so the sanitizers look for leaks: see sdl_pulse_hotplug.supp.
+  ignore_library_leaks "$(cd "$here" && pwd)/sdl_pulse_hotplug.supp"
   NOLU_HIT_ACCOUNT=1 start_game "$out/game.log" "$game"
   wait_for_game_window
   xdotool windowfocus --sync "$window"

@@ -39,6 +39,9 @@
 #   open_version_window               HELP > VERSION from the keyboard on the game
 #                                     window; sets version_window
 #   end_process PID                   ends a background process of the script
+#   ignore_library_leaks SUPPRESSIONS under the sanitizers, leaks LeakSanitizer
+#                                     is told to leave (a library's, not the
+#                                     game's) are left, wherever they start
 #
 # Boxes are in the game window's client area (below the menu bar), in pixels.
 
@@ -122,6 +125,14 @@ game_log=
 shots=${shots:-}
 
 x_server_answers() { xdpyinfo >/dev/null 2>&1; }
+
+# Qt and the system's libraries are built without frame pointers, so only
+# the slow unwinder reaches the library frame a suppression names.
+ignore_library_leaks() {
+  [[ -n ${ASAN_OPTIONS:-} ]] || return 0
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+  export LSAN_OPTIONS="suppressions=$1:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
 
 # Starts Xvfb on a display number it picks itself and a session bus, exports
 # DISPLAY and DBUS_SESSION_BUS_ADDRESS, and ends both, and the game, when the
