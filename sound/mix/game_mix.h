@@ -1,9 +1,9 @@
 #pragma once
 
 #include "mapped_wave.h"
+#include "mixed_hits.h"
 #include "mixer.h"
 #include "sound_files.h"
-#include "mixed_hits.h"
 
 #include <array>
 #include <atomic>
