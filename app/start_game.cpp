@@ -6,9 +6,6 @@
 #include <QApplication>
 #include <QtGlobal>
 
-namespace {
-
-// How the game asks Qt to meet the desktop; before the application object.
 void setUpWindowSystem()
 {
     // The menus stay in the window: a desktop with a global menu bar would
@@ -20,8 +17,6 @@ void setUpWindowSystem()
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
-
-} // namespace
 
 int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
 {
