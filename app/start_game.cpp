@@ -8,9 +8,6 @@
 
 #include <iostream>
 
-namespace {
-
-// How the game asks Qt to meet the desktop; before the application object.
 void setUpWindowSystem()
 {
     // The menus stay in the window: a desktop with a global menu bar would
@@ -22,8 +19,6 @@ void setUpWindowSystem()
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
-
-} // namespace
 
 int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
 {

@@ -20,7 +20,9 @@ idle || fail_with_game_log "at the title, with the sound loaded, $(describe)"
 echo "ok: at the title the game plays no stream and the sink is suspended"
 
 probe first --start --seconds 6
-[[ -n "$(value_of first start_to_sound_ms)" ]] || fail_with_game_log "START after idling played no sound"
+# "unplaced": it sounded, but the recording's stamps put its onset before START.
+[[ -n "$(value_of first start_to_sound_ms)" || "$(value_of first start_to_sound)" == unplaced ]] ||
+  fail_with_game_log "START after idling played no sound"
 echo "ok: START after idling played the tune"
 
 # Nobody presses now: ten misses end the game.

@@ -331,10 +331,15 @@ int run(const Options& options)
     if (options.start) {
         const std::size_t startFrame = recorder.frameOf(startPressed);
         std::printf("start_at_s=%.3f\n", recording.seconds(startFrame));
-        if (auto sound = firstSoundFrame(recording, startFrame))
-            std::printf("start_to_sound_ms=%.2f\n", 1000 * (recorder.secondsOf(*sound) - startPressed));
-        else
+        const auto sound = firstSoundFrame(recording, startFrame);
+        if (!sound)
             std::printf("start_to_sound=none\n");
+        else if (*sound == startFrame && startFrame > 0)
+            // Already sounding at the frame stamped for START: the stamps after
+            // the monitor's pause placed the tune too early, and its onset is lost.
+            std::printf("start_to_sound=unplaced\n");
+        else
+            std::printf("start_to_sound_ms=%.2f\n", 1000 * (recorder.secondsOf(*sound) - startPressed));
     }
     std::printf("presses=%zu\n", presses.size());
     if (!options.hammerMs)
