@@ -11,7 +11,8 @@ NOLU_BUILD_PACKAGES=(
 )
 NOLU_TEST_PACKAGES=(
   googletest libgtest-dev clang-format shellcheck python3
-  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon
+  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon wmctrl
+  xfwm4 metacity mutter kwin-x11 fluxbox icewm weston qt6-wayland
   desktop-file-utils appstream man-db
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libxtst-dev
 )

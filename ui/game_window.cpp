@@ -5,6 +5,7 @@
 #include "f_target.h"
 #include "fonts.h"
 #include "key_preview.h"
+#include "keyboard_on_show.h"
 #include "picture_button.h"
 #include "pictures.h"
 #include "play_field.h"
@@ -101,6 +102,7 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
     showGame();
     field_->setFocus();
     keepOutOfTaskBar(this);
+    takeKeyboardWhenShown(this);
 }
 
 void GameWindow::buildMenus()
@@ -120,7 +122,12 @@ void GameWindow::buildMenus()
     helpMenu->setObjectName(controlNames::helpMenu);
     QAction* version = helpMenu->addAction(QStringLiteral("VERSION"));
     version->setObjectName(controlNames::versionCommand);
-    connect(version, &QAction::triggered, this, [this] { showAbout_(this); });
+    connect(version, &QAction::triggered, this, [this] {
+        showAbout_(this);
+        // openbox gives the keyboard back to the window that opened the
+        // version window only if that window is in the task bar.
+        activateWindow();
+    });
 }
 
 void GameWindow::buildControls(QWidget* surface)
