@@ -6,7 +6,8 @@
 NOLU_BUILD_PACKAGES=(
   build-essential cmake pkg-config git ca-certificates
   qt6-base-dev qt6-base-dev-tools
-  libsdl2-dev libpipewire-0.3-dev libfluidsynth-dev libxcb1-dev libfontconfig-dev timgm6mb-soundfont
+  libsdl2-dev libpipewire-0.3-dev libfluidsynth-dev libxcb1-dev libxkbcommon-x11-dev libfontconfig-dev
+  timgm6mb-soundfont
   fontconfig fonts-ipafont-gothic fonts-aoyagi-kouzan-t
 )
 NOLU_TEST_PACKAGES=(

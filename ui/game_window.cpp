@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "key_preview.h"
 #include "keyboard_on_show.h"
+#include "letter_without_altgr.h"
 #include "picture_button.h"
 #include "pictures.h"
 #include "play_field.h"
@@ -95,7 +96,7 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     new KeyPreview(this, [this](const QKeyEvent& keyDown) {
-        const int key = rulesKeyCode(keyDown, QGuiApplication::platformName());
+        const int key = rulesKeyCode(keyDown, QGuiApplication::platformName(), letterWithoutAltGr);
         runAndShow([this, key] { game_.keyDown(key); });
     });
 
