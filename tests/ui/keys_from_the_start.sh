@@ -69,10 +69,5 @@ done
 shoot after-version-window
 
 # The last close's keyboard reaches the game: END closes it.
-xdotool key F3
-wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "$wm: F3 did not end the game"
-code=0
-wait "$game_pid" || code=$?
-game_pid=
-[[ $code -eq 0 ]] || fail_with_game_log "$wm: the game ended with exit code $code"
+end_game_with_f3 "$wm"
 echo "ok: $wm: keys reach the game from the start and after the version window"

@@ -82,10 +82,5 @@ game_over_now() { shoot game-over && game_over_shows game-over; }
 wait_until "$wait_limit" game_over_now || fail_with_game_log "GAME OVER did not show within $wait_limit s"
 echo "ok: GAME OVER"
 
-xdotool key F3
-wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "F3 did not end the game"
-code=0
-wait "$game_pid" || code=$?
-game_pid=
-[[ $code -eq 0 ]] || fail_with_game_log "the game ended with exit code $code"
+end_game_with_f3 "Wayland"
 echo "ok: the game played on Wayland and ended on F3"

@@ -27,6 +27,7 @@
 #                                     its log in $shots/game.log; waits for its
 #                                     window (wait_for_game_window)
 #   end_game                          ends the game if it still runs
+#   end_game_with_f3 WHAT             END from the keyboard; the game must exit 0
 #   wait_for_game_window              the game's window shown and painted; sets window
 #   shoot NAME                        a screenshot, $shots/NAME.png
 #   wait_for_colour WHAT NAME X Y W H R,G,B
@@ -207,6 +208,17 @@ start_display_test() {
 start_game_on_display() {
   start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
   wait_for_game_window
+}
+
+# F3 (END) on the game, which must end with exit code 0; WHAT begins the
+# failure's line.
+end_game_with_f3() {
+  xdotool key F3
+  wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "$1: F3 did not end the game"
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=
+  [[ $code -eq 0 ]] || fail_with_game_log "$1: the game ended with exit code $code"
 }
 
 # Fails with one line, then what the game said.
