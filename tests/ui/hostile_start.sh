@@ -59,13 +59,8 @@ printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fc</cachedir></fontconfi
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
-# Under the sanitizers: see qt_accessibility_bridge.supp. Qt is built without
-# frame pointers, so only the slow unwinder reaches the frame it names.
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-  suppressions=$(cd "$(dirname "$0")" && pwd)/qt_accessibility_bridge.supp
-  export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-fi
+# Under the sanitizers: see qt_accessibility_bridge.supp.
+suppress_library_leaks "$(cd "$(dirname "$0")" && pwd)/qt_accessibility_bridge.supp"
 
 # name | program | environment for it | what it must say on standard error
 cases=(

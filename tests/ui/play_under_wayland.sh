@@ -18,6 +18,8 @@ require_tools
 command -v weston >/dev/null || fail "missing tool: weston"
 load_window_layout "$2"
 start_virtual_display
+# Under the sanitizers: see qt_wayland_client.supp.
+suppress_library_leaks "$(cd "$(dirname "$0")" && pwd)/qt_wayland_client.supp"
 
 runtime=$(mktemp -d)
 on_exit rm -rf "$runtime"
@@ -38,12 +40,12 @@ start_game "$shots/game.log" env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_D
 # lies on the screen says where the client area lies.
 left=0
 top=0
+# shellcheck disable=SC2154 # field_width and the like: set by load_window_layout
 judgement_line_shown() {
   shoot started
   local box
-  box=$(convert "$shots/started.png" -fill black +opaque '#FF00FF' -trim -format '%X %Y %w' info:)
+  box=$(convert "$shots/started.png" -fill black +opaque '#FF00FF' -trim -format '%X %Y %w' info: 2>/dev/null)
   read -r x y width <<<"${box//+/}"
-  # shellcheck disable=SC2154 # set by load_window_layout
   ((width == field_width)) || return 1
   left=$((x - field_x))
   top=$((y - judgement_line_y))

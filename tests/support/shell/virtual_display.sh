@@ -28,6 +28,7 @@
 #                                     window (wait_for_game_window)
 #   end_game                          ends the game if it still runs
 #   end_game_with_f3 WHAT             END from the keyboard; the game must exit 0
+#   suppress_library_leaks FILE       under the sanitizers, leaks FILE names are left out
 #   wait_for_game_window              the game's window shown and painted; sets window
 #   shoot NAME                        a screenshot, $shots/NAME.png
 #   wait_for_colour WHAT NAME X Y W H R,G,B
@@ -219,6 +220,16 @@ end_game_with_f3() {
   wait "$game_pid" || code=$?
   game_pid=
   [[ $code -eq 0 ]] || fail_with_game_log "$1: the game ended with exit code $code"
+}
+
+# Under the sanitizers, LeakSanitizer leaves out the leaks that the
+# suppression file FILE names (libraries' own, each file says why). Qt is
+# built without frame pointers, so only the slow unwinder reaches the frames
+# they name.
+suppress_library_leaks() {
+  [[ -n ${ASAN_OPTIONS:-} ]] || return 0
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+  export LSAN_OPTIONS="suppressions=$1:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
 
 # Fails with one line, then what the game said.
