@@ -5,19 +5,17 @@
 # focus; the test only reads where the window manager put it, then presses
 # keys that only the game window answers. Both windows skip the task bar.
 # Usage: keys_from_the_start.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL WM [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
 wm=$3
 shots=${4:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
-command -v wmctrl >/dev/null || fail "missing tool: wmctrl"
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
+start_display_test wmctrl
 start_window_manager "$wm"
 
 skips_task_bar() {
@@ -29,13 +27,10 @@ wait_for_keyboard() {
       "(it went to $(xdotool getwindowfocus))"
 }
 
-unset QT_QPA_PLATFORM
-start_game "$shots/game.log" env SDL_AUDIODRIVER=dummy "$game"
-wait_for_game_window
+start_game_on_display
 skips_task_bar "game window" "$window"
 wait_for_keyboard "when it appeared"
 xdotool key F2
-# shellcheck disable=SC2154 # set by load_window_layout
 wait_for_colour "$wm: F2 right after the start shows lane A's red guide" started \
   "${guide_x[0]}" "$field_middle_y" 1 1 "255,0,0"
 
@@ -44,8 +39,7 @@ click_ok() {
   info=$(xwininfo -id "$version_window")
   x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  # shellcheck disable=SC2154 # set by load_window_layout
-  xdotool mousemove --sync $((x + about_ok_button_centre_x)) $((y + about_ok_button_centre_y)) click 1
+    xdotool mousemove --sync $((x + about_ok_button_centre_x)) $((y + about_ok_button_centre_y)) click 1
 }
 version_window_gone() { ! other_window_shown "ﾊﾞｰｼﾞｮﾝ情報"; }
 # way | what closes the version window; the close box is the window

@@ -6,18 +6,16 @@
 # to weston as a keyboard's keys, and weston hands them to the game as to any
 # Wayland client. Its kiosk shell centres the game's window on its screen.
 # Usage: play_under_wayland.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
+# shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 
 game=$1
 shots=${3:-}
 
-# shellcheck source-path=SCRIPTDIR/..
-# shellcheck source=virtual_display.sh
-source "$(dirname "$0")/../virtual_display.sh"
-require_tools
-command -v weston >/dev/null || fail "missing tool: weston"
+# shellcheck source=../support/shell/virtual_display.sh
+source "$(dirname "$0")/../support/shell/virtual_display.sh"
 load_window_layout "$2"
-start_virtual_display
+start_display_test weston
 # Under the sanitizers: see qt_wayland_client.supp.
 suppress_library_leaks "$(cd "$(dirname "$0")" && pwd)/qt_wayland_client.supp"
 
@@ -32,7 +30,6 @@ wait_until "$wait_limit" test -S "$runtime/wayland-nolu" || fail "weston made no
 # here weston's, over its own background.
 xdotool mousemove 2 2
 
-unset QT_QPA_PLATFORM
 start_game "$shots/game.log" env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-nolu \
   SDL_AUDIODRIVER=dummy "$game"
 
@@ -40,7 +37,6 @@ start_game "$shots/game.log" env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_D
 # lies on the screen says where the client area lies.
 left=0
 top=0
-# shellcheck disable=SC2154 # field_width and the like: set by load_window_layout
 judgement_line_shown() {
   shoot started
   local box
@@ -72,8 +68,7 @@ a_scored() {
   return 1
 }
 game_over_shows() {
-  # shellcheck disable=SC2154 # set by load_window_layout
-  convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" \
+    convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" \
     +repage -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
 }
 wait_until "$wait_limit" a_scored || fail_with_game_log "A scored nothing within $wait_limit s"
