@@ -21,6 +21,7 @@ import sys
 LAYERS = [
     "platform",
     "design",
+    "pictures",
     "game",
     "sound/mix",
     "sound/outlet",

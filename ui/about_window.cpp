@@ -65,13 +65,14 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
     : QDialog(owner,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , background_(pictures::aboutBackground)
+    , background_(pictures::of(pictures::aboutBackground, devicePixelRatioF()))
+    , icon_(pictures::of(pictures::icon, devicePixelRatioF()))
     , messageBox_(this)
     , starter_(services, messageBox_)
 {
     setObjectName(controlNames::about::window);
     setModal(true);
-    setWindowIcon(QIcon(pictures::icon));
+    setWindowIcon(pictures::windowIcon(devicePixelRatioF()));
     // Not centred on the game window: placed where the layout says.
     setFixedSize(pixelSize(layout::about::clientArea));
     setGeometry(pixelRect(layout::about::clientArea));
@@ -89,10 +90,10 @@ frmAbout::frmAbout(QWidget* owner, const SysInfoServices& services)
                               pixelRect(layout::about::sysInfoButton));
     auto* cmdOK = button(this, controlNames::about::okButton, QStringLiteral("OK"), pixelRect(layout::about::okButton));
     cmdOK->setDefault(true);
-    auto* picIcon = iconBox(this, QPixmap(pictures::icon));
+    picIcon_ = iconBox(this, icon_.at(devicePixelRatioF()));
 
-    setTabOrder(cmdOK, picIcon);
-    setTabOrder(picIcon, cmdSysInfo);
+    setTabOrder(cmdOK, picIcon_);
+    setTabOrder(picIcon_, cmdSysInfo);
     cmdOK->setFocus();
 
     // Esc and the close box reject the dialog, which closes it as OK does.
@@ -113,8 +114,12 @@ void frmAbout::load()
 
 void frmAbout::paintEvent(QPaintEvent*)
 {
+    // A change of the screen's pixel ratio repaints the whole window, this first.
+    const qreal ratio = devicePixelRatioF();
+    if (!icon_.isFor(ratio))
+        picIcon_->setPixmap(icon_.at(ratio));
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(0, 0, background_.at(ratio));
 }
 
 void showAboutWindow(QWidget* owner, const SysInfoServices& services)

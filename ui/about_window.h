@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ratio_picture.h"
 #include "sys_info_starter.h"
 #include "sysinfo_message_box.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 class QLabel;
 
@@ -22,7 +22,9 @@ protected:
 private:
     void load();
 
-    QPixmap background_;
+    RatioPicture background_;
+    RatioPicture icon_;
+    QLabel* picIcon_;
     QLabel* lblTitle_;
     QLabel* lblVersion_;
     SysInfoMessageBox messageBox_;

@@ -1,15 +1,17 @@
 #include "bar_picture.h"
 
+#include "ratio_picture.h"
+
 #include <QPainter>
 
-BarPicture::BarPicture(const QPixmap& picture, QWidget* parent)
+BarPicture::BarPicture(RatioPicture& picture, QWidget* parent)
     : QWidget(parent)
     , picture_(&picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BarPicture::setPicture(const QPixmap& picture)
+void BarPicture::setPicture(RatioPicture& picture)
 {
     if (picture_ == &picture)
         return;
@@ -19,5 +21,5 @@ void BarPicture::setPicture(const QPixmap& picture)
 
 void BarPicture::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawPixmap(0, 0, *picture_);
+    QPainter(this).drawPixmap(0, 0, picture_->at(devicePixelRatioF()));
 }

@@ -31,26 +31,34 @@ constexpr int kTickMilliseconds = 20;
 constexpr QPoint kCursorHotSpot(1, 1);
 
 // The window's own surface: the background picture, drawn unscaled from the
-// top-left corner, under the gloved-hand pointer.
+// top-left corner, under the gloved-hand pointer. Both follow the screen's
+// pixel ratio; a change of ratio repaints the whole window.
 class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent)
         : QWidget(parent)
-        , background_(pictures::background)
+        , background_(pictures::of(pictures::background, devicePixelRatioF()))
+        , glove_(pictures::of(pictures::cursor, devicePixelRatioF()))
     {
         setFixedSize(pixelRect(layout::clientArea).size());
-        setCursor(QCursor(QPixmap(pictures::cursor), kCursorHotSpot.x(), kCursorHotSpot.y()));
+        setCursor(glove(devicePixelRatioF()));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const qreal ratio = devicePixelRatioF();
+        if (!glove_.isFor(ratio))
+            setCursor(glove(ratio));
         QPainter painter(this);
-        painter.drawPixmap(0, 0, background_);
+        painter.drawPixmap(0, 0, background_.at(ratio));
     }
 
 private:
-    QPixmap background_;
+    QCursor glove(qreal ratio) { return QCursor(glove_.at(ratio), kCursorHotSpot.x(), kCursorHotSpot.y()); }
+
+    RatioPicture background_;
+    RatioPicture glove_;
 };
 
 // A counter: right-aligned digits in the button-text colour on white, in a sunken border.
@@ -77,7 +85,7 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
 {
     setObjectName(controlNames::gameWindow);
     setWindowTitle(QStringLiteral("Nolu"));
-    setWindowIcon(QIcon(pictures::icon));
+    setWindowIcon(pictures::windowIcon(devicePixelRatioF()));
     // A fixed frame with a close box and neither minimise nor maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -164,7 +172,7 @@ void GameWindow::buildControls(QWidget* surface)
     struct ButtonPlan {
         const char* name;
         const char* caption;
-        const QString& picture;
+        pictures::Id picture;
         layout::Box box;
         int lane;
     };
@@ -175,7 +183,8 @@ void GameWindow::buildControls(QWidget* surface)
     };
     for (size_t i = 0; i < std::size(plans); ++i) {
         const ButtonPlan& plan = plans[i];
-        auto* button = new PictureButton(QString::fromLatin1(plan.caption), QPixmap(plan.picture), surface);
+        auto* button = new PictureButton(QString::fromLatin1(plan.caption),
+                                         pictures::of(plan.picture, surface->devicePixelRatioF()), surface);
         button->setObjectName(plan.name);
         button->setGeometry(pixelRect(plan.box));
         button->setFont(captionFont);

@@ -5,9 +5,11 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
-PictureButton::PictureButton(const QString& caption, const QPixmap& picture, QWidget* parent)
+#include <utility>
+
+PictureButton::PictureButton(const QString& caption, RatioPicture picture, QWidget* parent)
     : QPushButton(caption, parent)
-    , picture_(picture)
+    , picture_(std::move(picture))
 {
     // Enter presses a focused button, as Space does; none of them is the default button.
     setAutoDefault(true);
@@ -18,7 +20,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = rect();
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture_.at(devicePixelRatioF()));
 
     // A pressed button sinks: its frame turns and its caption moves one pixel.
     const bool sunken = isDown();

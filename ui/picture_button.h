@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QPixmap>
+#include "ratio_picture.h"
+
 #include <QPushButton>
 
 // A push button that shows a picture behind its caption. The picture is
 // larger than the button and is cut to it from its top-left corner.
 class PictureButton : public QPushButton {
 public:
-    PictureButton(const QString& caption, const QPixmap& picture, QWidget* parent);
+    PictureButton(const QString& caption, RatioPicture picture, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    RatioPicture picture_;
 };

@@ -20,23 +20,21 @@ QLabel* makeColouredText(const char* name, const QString& text, QColor colour, c
     return label;
 }
 
-QLabel* makeImage(const char* name, const QPixmap& picture, const layout::Box& box, QWidget* area)
+void makeImage(const char* name, RatioPicture& picture, const layout::Box& box, QWidget* area)
 {
-    auto* image = new QLabel(area);
+    auto* image = new BarPicture(picture, area);
     image->setObjectName(name);
-    image->setPixmap(picture);
-    image->setGeometry(QRect(pixelRect(box).topLeft(), picture.deviceIndependentSize().toSize()));
+    image->setGeometry(QRect(pixelRect(box).topLeft(), picture.size()));
     image->hide();
-    return image;
 }
 
 } // namespace
 
 PlayField::PlayField(QWidget* parent)
     : QFrame(parent)
-    , freshBar_(pictures::freshBar)
-    , hitBadge_(pictures::hitBadge)
-    , missBadge_(pictures::missBadge)
+    , freshBar_(pictures::of(pictures::freshBar, devicePixelRatioF()))
+    , hitBadge_(pictures::of(pictures::hitBadge, devicePixelRatioF()))
+    , missBadge_(pictures::of(pictures::missBadge, devicePixelRatioF()))
 {
     setObjectName(controlNames::playField);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -98,7 +96,7 @@ QWidget* PlayField::makeLine(int index, QColor colour, QWidget* area)
     return line;
 }
 
-const QPixmap& PlayField::pictureOf(Look look) const
+RatioPicture& PlayField::pictureOf(Look look)
 {
     switch (look) {
     case Look::HitBadge:
@@ -116,11 +114,10 @@ void PlayField::display(const GameState& state)
     for (size_t i = 0; i < bars_.size(); ++i) {
         const Bar& bar = state.bars[i];
         BarPicture* image = bars_[i];
-        const QPixmap& picture = pictureOf(bar.look);
+        RatioPicture& picture = pictureOf(bar.look);
         image->setPicture(picture);
         // Every look is seen at its natural size with its corner at (left, top).
-        const QSize natural = picture.deviceIndependentSize().toSize();
-        image->setGeometry(QRect(QPoint(layout::pixels(bar.left), layout::pixels(bar.top)), natural));
+        image->setGeometry(QRect(QPoint(layout::pixels(bar.left), layout::pixels(bar.top)), picture.size()));
         image->setVisible(bar.visible);
     }
     for (QWidget* line : lines_)

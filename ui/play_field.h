@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game_state.h"
+#include "ratio_picture.h"
 
 #include <QFrame>
-#include <QPixmap>
 
 #include <array>
 
@@ -22,11 +22,11 @@ public:
 private:
     BarPicture* makeBar(int index, QWidget* area);
     QWidget* makeLine(int index, QColor colour, QWidget* area);
-    const QPixmap& pictureOf(Look look) const;
+    RatioPicture& pictureOf(Look look);
 
-    QPixmap freshBar_;
-    QPixmap hitBadge_;
-    QPixmap missBadge_;
+    RatioPicture freshBar_;
+    RatioPicture hitBadge_;
+    RatioPicture missBadge_;
     std::array<BarPicture*, 5> bars_{};
     std::array<QWidget*, 5> lines_{};
     QLabel* gameOver_ = nullptr;

@@ -28,6 +28,7 @@ int main()
     printBox("field", layout::fieldInnerArea);
     printBox("points_counter", layout::pointsCounter.inPixels());
     printBox("miss_counter", layout::missCounter.inPixels());
+    printBox("button_a", layout::buttonA.inPixels());
     printCentre("button_a", layout::buttonA.inPixels());
     printCentre("button_s", layout::buttonS.inPixels());
     printCentre("button_d", layout::buttonD.inPixels());

@@ -16,6 +16,8 @@ load_window_layout "$2"
 start_display_test
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "the virtual display brought no session bus"
 
+# A log left by an earlier run would say "ready" before this stand-in writes its own.
+rm -f "$shots/registrar.log"
 "$registrar" >"$shots/registrar.log" 2>&1 &
 registrar_pid=$!
 on_exit end_process "$registrar_pid"

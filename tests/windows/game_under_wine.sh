@@ -3,7 +3,8 @@
 # builds the game with tools/windows/build-game.sh, installs and uninstalls it
 # silently, plays it through the display test the Linux game passes (the field,
 # the keys, the F target's drag), then through the Windows checks (the task
-# bar, the version window's launcher, the sound, F3's exit code).
+# bar, the version window's launcher, the sound, F3's exit code), and at
+# 144 dpi (its pictures drawn for 150 %).
 # Skips in one line where the Windows libraries are not built on this machine.
 # Usage: game_under_wine.sh WINDOW_LAYOUT_TOOL OUT_DIR
 set -euo pipefail
@@ -49,4 +50,5 @@ echo "ok: the uninstaller removed it"
 
 "$repo/tests/ui/play_under_xvfb.sh" "$game" "$layout_tool" "$out/play"
 "$here/launcher_sound_and_exit.sh" "$game" "$layout_tool" "$out/launcher"
+"$here/pictures_at_144_dpi.sh" "$game" "$layout_tool" "$out/pictures"
 echo "ok: Nolu.exe plays under Wine (screenshots in $out)"

@@ -1,4 +1,5 @@
-// Draws every built-in picture of the game into the folder named on the command line.
+// Draws every built-in picture of the game, at 1x and whole, into the folder named on
+// the command line.
 // The output is the same byte for byte on every run, so the test
 // pictures_match_their_drawings redraws them and compares them with the committed files.
 
@@ -51,18 +52,18 @@ int main(int argc, char* argv[])
     // filters took a fifth of the window's start-up work. The package
     // compresses them.
     const Picture rawPixels[] = {
-        {"background.ppm", gameBackground},
-        {"button_red.ppm", redButton},
-        {"button_yellow.ppm", yellowButton},
-        {"button_green.ppm", greenButton},
-        {"fresh_bar.ppm", freshBar},
-        {"hit.ppm", hitBadge},
-        {"miss.ppm", missBadge},
+        {"background.ppm", [] { return gameBackground(1, kBackgroundSize); }},
+        {"button_red.ppm", [] { return redButton(1, kButtonPictureSize); }},
+        {"button_yellow.ppm", [] { return yellowButton(1, kButtonPictureSize); }},
+        {"button_green.ppm", [] { return greenButton(1, kButtonPictureSize); }},
+        {"fresh_bar.ppm", [] { return freshBar(1); }},
+        {"hit.ppm", [] { return hitBadge(1); }},
+        {"miss.ppm", [] { return missBadge(1); }},
     };
     // With a transparent part, or also shown outside the game: PNGs, stored, not deflated.
     const Picture pngs[] = {
-        {"icon.png", programIcon},
-        {"cursor.png", gloveCursor},
+        {"icon.png", [] { return programIcon(1); }},
+        {"cursor.png", [] { return gloveCursor(1); }},
     };
     bool ok = true;
     for (const Picture& picture : rawPixels)
@@ -74,7 +75,7 @@ int main(int argc, char* argv[])
     for (const int size : {16, 22, 24, 48, 64, 128, 256})
         ok = write(desktopIcon(size), out.filePath(QStringLiteral("icon_%1.png").arg(size)), "png") && ok;
     // The executable and the desktop want the icon in Windows' own format too.
-    ok = write(programIcon(), out.filePath("icon.ico"), "ico") && ok;
-    ok = write(aboutBackground(), out.filePath("about_background.jpg"), "jpeg", 92) && ok;
+    ok = write(programIcon(1), out.filePath("icon.ico"), "ico") && ok;
+    ok = write(aboutBackground(1), out.filePath("about_background.jpg"), "jpeg", 92) && ok;
     return ok ? 0 : 1;
 }

@@ -152,10 +152,11 @@ start_virtual_display() {
 }
 
 # -noreset: by default the server resets whenever its last client leaves, and
-# refuses the next game that connects during the reset.
+# refuses the next game that connects during the reset. The screen holds the
+# game window at 2x.
 start_x_server() {
   local number_file=$shots/.display-number
-  Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x900x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   virtual_display_pid=$!
   # Xvfb writes its display number once it accepts connections.
   wait_until "$wait_limit" test -s "$number_file" || fail "Xvfb gave no display number within $wait_limit s"

@@ -1,5 +1,7 @@
 #include "icon.h"
 
+#include "paint_kit.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -57,9 +59,11 @@ QImage drawIcon(int size, bool smooth)
 
 } // namespace
 
-QImage programIcon()
+QImage programIcon(qreal ratio)
 {
-    return drawIcon(32, false);
+    QImage image = drawIcon(devicePixels(QSize(32, 32), ratio).width(), false);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 QImage desktopIcon(int size)

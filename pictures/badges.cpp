@@ -46,9 +46,9 @@ QPolygonF burstOutline()
     return outline;
 }
 
-QImage badge(const QColor& burst, const QColor& shade, const std::vector<std::string_view>& word)
+QImage badge(const QColor& burst, const QColor& shade, const std::vector<std::string_view>& word, qreal ratio)
 {
-    QImage image = opaqueCanvas(kBadgeSize);
+    QImage image = opaqueCanvas(kBadgeSize, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(kBadgeSize.width() / 2.0, kBadgeSize.height() / 2.0);
@@ -74,12 +74,12 @@ QImage badge(const QColor& burst, const QColor& shade, const std::vector<std::st
 
 } // namespace
 
-QImage hitBadge()
+QImage hitBadge(qreal ratio)
 {
-    return badge(QColor(235, 0, 0), QColor(90, 0, 0), kHitRows);
+    return badge(QColor(235, 0, 0), QColor(90, 0, 0), kHitRows, ratio);
 }
 
-QImage missBadge()
+QImage missBadge(qreal ratio)
 {
-    return badge(QColor(64, 0, 255), QColor(16, 0, 80), kMissRows);
+    return badge(QColor(64, 0, 255), QColor(16, 0, 80), kMissRows, ratio);
 }

@@ -4,6 +4,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 QColor withAlpha(QColor colour, int alpha)
 {
@@ -18,9 +19,15 @@ QColor mix(const QColor& a, const QColor& b, double t)
                   blend(a.alpha(), b.alpha()));
 }
 
-QImage opaqueCanvas(QSize size)
+QSize devicePixels(QSize size, qreal ratio)
 {
-    QImage image(size, QImage::Format_RGB32);
+    return QSize(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)));
+}
+
+QImage opaqueCanvas(QSize size, qreal ratio)
+{
+    QImage image(devicePixels(size, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     return image;
 }

@@ -1,5 +1,6 @@
 #include "cursor.h"
 
+#include "paint_kit.h"
 #include "pixel_map.h"
 
 namespace {
@@ -22,9 +23,10 @@ const std::vector<std::string_view> kGlove = {
 
 } // namespace
 
-QImage gloveCursor()
+QImage gloveCursor(qreal ratio)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image(devicePixels(QSize(32, 32), ratio), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     PixelMap(kGlove, {{'K', QColor(0, 0, 0)}, {'W', QColor(255, 255, 255)}, {'g', QColor(192, 192, 192)}})
         .stampOnto(image, QPoint(0, 0));

@@ -18,9 +18,9 @@ constexpr QRectF kBackgroundBowl(12, 92, 177, 150);
 // (layout::buttonA and its neighbours).
 constexpr QRectF kButtonBowl(9, 4, 42, 24);
 
-QImage buttonPicture(const BowlTint& tint, quint32 grainSeed)
+QImage buttonPicture(const BowlTint& tint, quint32 grainSeed, qreal ratio, QSize shown)
 {
-    QImage image = slateGround(QSize(145, 69));
+    QImage image = slateGround(kButtonPictureSize, shown, ratio);
     QPainter painter(&image);
     paintGlassBowl(painter, kButtonBowl, tint);
     painter.end();
@@ -30,9 +30,9 @@ QImage buttonPicture(const BowlTint& tint, quint32 grainSeed)
 
 } // namespace
 
-QImage gameBackground()
+QImage gameBackground(qreal ratio, QSize shown)
 {
-    QImage image = slateGround(QSize(305, 438));
+    QImage image = slateGround(kBackgroundSize, shown, ratio);
     QPainter painter(&image);
     paintGlassBowl(painter, kBackgroundBowl, {QColor(96, 36, 200), QColor(255, 84, 226)});
     painter.end();
@@ -40,24 +40,24 @@ QImage gameBackground()
     return image;
 }
 
-QImage redButton()
+QImage redButton(qreal ratio, QSize shown)
 {
-    return buttonPicture({QColor(150, 10, 24), QColor(255, 96, 70)}, 0x5eed0002u);
+    return buttonPicture({QColor(150, 10, 24), QColor(255, 96, 70)}, 0x5eed0002u, ratio, shown);
 }
 
-QImage yellowButton()
+QImage yellowButton(qreal ratio, QSize shown)
 {
-    return buttonPicture({QColor(168, 118, 0), QColor(255, 244, 120)}, 0x5eed0003u);
+    return buttonPicture({QColor(168, 118, 0), QColor(255, 244, 120)}, 0x5eed0003u, ratio, shown);
 }
 
-QImage greenButton()
+QImage greenButton(qreal ratio, QSize shown)
 {
-    return buttonPicture({QColor(0, 118, 44), QColor(128, 255, 132)}, 0x5eed0004u);
+    return buttonPicture({QColor(0, 118, 44), QColor(128, 255, 132)}, 0x5eed0004u, ratio, shown);
 }
 
-QImage freshBar()
+QImage freshBar(qreal ratio)
 {
-    QImage image = opaqueCanvas(QSize(layout::freshBar.inPixels().width, layout::freshBar.inPixels().height));
+    QImage image = opaqueCanvas(QSize(layout::freshBar.inPixels().width, layout::freshBar.inPixels().height), ratio);
     image.fill(QColor(0, 255, 255));
     return image;
 }

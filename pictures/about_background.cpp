@@ -114,13 +114,14 @@ void paintHighlights(QPainter& painter)
 
 } // namespace
 
-QImage aboutBackground()
+QImage aboutBackground(qreal ratio)
 {
-    QImage image = opaqueCanvas(QSize(300, 200));
+    constexpr QSize kSize(300, 200);
+    QImage image = opaqueCanvas(kSize, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintGround(painter, image.rect());
-    paintBands(painter, image.width());
+    paintGround(painter, QRect(QPoint(0, 0), kSize));
+    paintBands(painter, kSize.width());
     paintShadow(painter);
     paintSphere(painter);
     paintHighlights(painter);
