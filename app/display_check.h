@@ -1,27 +1,12 @@
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
-// Why the game window cannot be opened, asked before Qt is: without a display
-// Qt's X11 back end aborts the program with a core dump. Empty when a display
-// may be there. Only the X11 case is answered here; any other platform chosen
-// through QT_QPA_PLATFORM is left to Qt, and so is Windows, whose desktop is
-// always there.
-inline std::string missingDisplay()
-{
-#ifdef _WIN32
-    constexpr bool x11ByDefault = false;
-#else
-    constexpr bool x11ByDefault = true;
-#endif
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const bool x11 = !platform || !*platform ? x11ByDefault : std::string(platform).rfind("xcb", 0) == 0;
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    if (x11 && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
-        return "no display (DISPLAY is not set)";
-    return {};
-}
+// Why the game window cannot be opened, asked before Qt is: Qt aborts the
+// program with a core dump when no platform it tries can open a window.
+// Empty when a display may be there. Asked of the two desktops Qt tries on
+// its own, X11 and Wayland, in the order it does: Wayland first where the
+// session names one (WAYLAND_DISPLAY, or XDG_SESSION_TYPE=wayland), then X11;
+// or those QT_QPA_PLATFORM names. A platform other than those two named there
+// is left to Qt, and so is Windows, whose desktop is always there.
+std::string missingDisplay();

@@ -5,6 +5,7 @@
 #include "engine_loader.h"
 #include "game_parts.h"
 #include "unit_random.h"
+#include "window_thread_priority.h"
 
 #include <QEvent>
 #include <QObject>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -44,7 +46,8 @@ private:
 // it, on a thread of its own that loads the sound engine and its files right
 // after the window's first frame and opens a stream only while a game runs;
 // the desktop's bell; a fresh seed; and from the first frame on, the
-// controllers, watched on a thread of their own. The start-up benchmarks
+// controllers, watched on a thread of their own, and a higher priority for
+// the window's thread, asked of the desktop. The start-up benchmarks
 // build the same, so they pay for what the player's start-up pays for.
 struct PlayerGame {
     BackgroundGameSound sound{[](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), std::cerr); }, std::cerr,
@@ -53,6 +56,7 @@ struct PlayerGame {
     UnitRandom unit{UnitRandom::freshSeed()};
     GameParts parts{sound, bell, [this] { return unit(); }};
     std::jthread controllers; // stops before the window goes
+    std::optional<WindowThreadPriority> windowThreadPriority;
     AfterFirstFrame afterFirstFrame{&parts.window, [this] { beginSoundAndControllers(); }};
 
     void beginSoundAndControllers()
@@ -62,5 +66,8 @@ struct PlayerGame {
             const auto toWindow = [this](ControllerPress press) { parts.window.takeControllerPress(press); };
             watchControllersWithEngine(stop, toWindow, parts.window.gameRunning(), std::cerr);
         });
+        // On the window's thread, the one raised; after the controllers' thread
+        // is made, which would otherwise inherit the raised level, or not.
+        windowThreadPriority.emplace();
     }
 };

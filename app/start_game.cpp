@@ -6,9 +6,8 @@
 #include <QApplication>
 #include <QtGlobal>
 
-namespace {
+#include <iostream>
 
-// How the game asks Qt to meet the desktop; before the application object.
 void setUpWindowSystem()
 {
     // The menus stay in the window: a desktop with a global menu bar would
@@ -20,8 +19,6 @@ void setUpWindowSystem()
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
-
-} // namespace
 
 int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
 {
@@ -40,5 +37,9 @@ int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
 
     PlayerGame player;
     fontPreload.wait();
-    return run(player);
+    const int status = run(player);
+    // For the tests that listen to the game: what became of every hit.
+    if (qEnvironmentVariableIsSet("NOLU_HIT_ACCOUNT"))
+        std::cerr << "Nolu: hits: " << describe(player.sound.account()) << '\n';
+    return status;
 }

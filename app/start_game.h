@@ -10,3 +10,7 @@
 // and the start-up benchmark both start through here, so the benchmark pays
 // what the player's start-up pays.
 int startGame(char* programName, const std::function<int(PlayerGame&)>& run);
+
+// How the game asks Qt to meet the desktop (startGame does it first): before
+// the application object. The benchmarks' stand-ins for the game do it too.
+void setUpWindowSystem();

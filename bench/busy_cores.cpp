@@ -1,6 +1,6 @@
-// Keeps every core but one busy until it is ended (SIGTERM or SIGINT), so
-// that a program measured beside it shares the machine as it would beside a
-// compiler or a video call.
+// Keeps every core it may run on but one busy until it is ended (SIGTERM or
+// SIGINT), so that a program measured beside it shares the machine as it
+// would beside a compiler or a video call.
 #include "cpu_hog.h"
 
 #include <csignal>

@@ -1,12 +1,16 @@
 // Tick cadence: the real game window plays for 30 s (a player who never
-// misses keeps the game going) while every tick of Timer1 is timed. Run with
-// --busy to keep the machine's other cores spinning meanwhile.
+// misses keeps the game going) while every tick of Timer1 is timed. Its
+// thread asks for the priority the game asks for (window_thread_priority.h).
+//   --busy           keeps every other core spinning meanwhile
+//   --keep-priority  leaves the thread as it is: the tick where nobody grants it,
+//                    for information beside the game's
 #include "autoplayer.h"
 #include "cpu_hog.h"
 #include "offscreen_application.h"
 #include "report.h"
 #include "statistics.h"
 #include "window_fixture.h"
+#include "window_thread_priority.h"
 
 #include <QApplication>
 
@@ -14,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,15 +26,34 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kSeconds = 30;
 constexpr double kTargetRate = 50.0;
-constexpr double kIntervalMs = 20.0;
-constexpr double kP99SlackMs = 2.0;
+constexpr double kP99LimitMs = 22.0;
+constexpr double kWorstLimitMs = 30.0;
+
+bool given(int argc, char* argv[], const char* flag)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0)
+            return true;
+    return false;
+}
+
+// Asks for the priority as the game does, and waits for the answer.
+std::string raisePriority()
+{
+    std::string how;
+    {
+        const WindowThreadPriority asking([&how](const ThreadPriority& outcome) { how = outcome.how; });
+    }
+    return how;
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const auto app = offscreenApplication(argc, argv);
-    const bool busy = argc > 1 && std::strcmp(argv[1], "--busy") == 0;
+    const bool busy = given(argc, argv, "--busy");
+    const bool keepPriority = given(argc, argv, "--keep-priority");
 
     WindowFixture fixture;
     fixture.window.show();
@@ -38,7 +62,10 @@ int main(int argc, char* argv[])
     QObject::connect(fixture.timer(), &QTimer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
     auto* player = new Autoplayer(fixture.window, fixture.game);
 
+    // The load first: its threads would otherwise inherit the raised priority.
     std::unique_ptr<CpuHog> hog = busy ? std::make_unique<CpuHog>() : nullptr;
+    const int busyCores = hog ? hog->threads() : 0;
+    const std::string priority = keepPriority ? "priority as it was" : raisePriority();
     fixture.start();
     const auto started = Clock::now();
     QTimer::singleShot(kSeconds * 1000, Qt::PreciseTimer, qApp, [] { QCoreApplication::exit(0); });
@@ -56,15 +83,15 @@ int main(int argc, char* argv[])
         : 0;
     const long behind = std::lround(elapsed * kTargetRate) - static_cast<long>(ticks.size());
 
-    const std::string when = busy ? "other core(s) busy" : "idle";
+    const std::string when = (busy ? std::to_string(busyCores) + " other core(s) busy" : "idle") + "; " + priority;
     const bool rateMet = std::abs(rate - kTargetRate) < 0.05;
-    const bool p99Met = std::abs(interval.p99 - kIntervalMs) <= kP99SlackMs;
+    const bool intervalMet = interval.p99 <= kP99LimitMs && interval.max <= kWorstLimitMs;
     reportRow("Ticks per second, " + when,
               fixed(rate, 2) + " (" + std::to_string(ticks.size()) + " in " + fixed(elapsed, 1) + " s)", "50.0",
               verdict(rateMet));
     reportRow("Tick interval median / p99 / max, " + when,
               fixed(interval.median, 2) + " / " + fixed(interval.p99, 2) + " / " + fixed(interval.max, 2) + " ms",
-              "p99 within 2 ms of 20 ms", verdict(p99Met));
+              keepPriority ? "" : "p99 <= 22 ms, worst <= 30 ms", keepPriority ? "" : verdict(intervalMet));
     reportRow("Ticks behind 50/s after " + std::to_string(kSeconds) + " s, " + when,
               std::to_string(behind) + " (games lost and restarted: " + std::to_string(player->restarts()) + ")", "0",
               verdict(behind <= 0));

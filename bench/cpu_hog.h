@@ -4,8 +4,9 @@
 #include <thread>
 #include <vector>
 
-// Keeps every core but one busy for as long as it lives, so the game has to
-// share the machine the way it does beside a compiler or a video call.
+// Keeps every core this process may run on but one busy for as long as it
+// lives, so the game has to share the machine the way it does beside a
+// compiler or a video call.
 class CpuHog {
 public:
     CpuHog();

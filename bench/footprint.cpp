@@ -1,7 +1,10 @@
 // Footprint: CPU share and resident memory over a game played for 30 s by a
 // player who never misses, against an empty main window shown as long. The
 // game is measured once its sound has loaded, so the one-off rendering of the
-// tune at start-up is not part of the share.
+// tune at start-up is not part of the share. The CPU share is for
+// information: its target is weighed on a real display and sound server,
+// against the game without sound and the server's own player
+// (bench/sound_servers.sh).
 #include "child_process.h"
 #include "report.h"
 
@@ -10,7 +13,6 @@
 namespace {
 
 constexpr int kSeconds = 30;
-constexpr double kTargetCpuPercent = 1.0;
 constexpr double kTargetRssRatio = 2.0;
 
 struct Usage {
@@ -45,8 +47,7 @@ int main()
         return 0;
     }
     const std::string during = " (" + std::to_string(kSeconds) + " s)";
-    reportRow("CPU share, game with the tune" + during, fixed(game.cpuPercent, 2) + " % of one core",
-              "<= " + fixed(kTargetCpuPercent, 0) + " %", verdict(game.cpuPercent <= kTargetCpuPercent));
+    reportRow("CPU share, game with the tune, offscreen" + during, fixed(game.cpuPercent, 2) + " % of one core");
     reportRow("CPU share, empty QMainWindow" + during, fixed(empty.cpuPercent, 2) + " % of one core");
     reportRow("Resident memory, game (peak)", mib(game.rssKiB) + " (" + mib(game.peakKiB) + ")");
     reportRow("Resident memory, empty QMainWindow (peak)", mib(empty.rssKiB) + " (" + mib(empty.peakKiB) + ")");

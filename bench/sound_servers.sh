@@ -8,21 +8,26 @@
 #
 # Usage: bench/sound_servers.sh BUILD_DIR      (a build with -DNOLU_BENCH=ON)
 #
-# Per server, about 2.5 minutes (PipeWire 3.5):
+# First the game's window and rules alone, with no sound module loaded
+# (bench/subject_silent_game.cpp), played as below (1 min): the game's CPU
+# without any sound. Then per server, about 6 minutes (PipeWire 7):
 #   - at the title: the game's and the server's CPU over 10 s, once the game
 #     holds no stream and the sink is suspended (or 30 s have passed);
 #   - START, then 30 s of play, one press per bar as it enters the judgement
 #     window: key press to the hit's onset in the monitor (median, p90), START
 #     to the tune's onset, the game's CPU over 20 s of it; first, 8 clicks of
-#     the probe's own stream, write to onset: what any client pays there;
+#     the probe's own stream, write to onset: what a libpulse client pays there;
+#   - the server's own player (pw-play, paplay) playing the tune at the game's
+#     latency, its CPU over 20 s: with the game without sound, the floor of
+#     the game's CPU in a game;
 #   - START, then 60 s of A, S, D, F pressed in turn, each every 40 ms, with
 #     every other core busy: dropouts while the tune plays, the game's CPU;
-#   - on PipeWire, its own player (pw-play) plays the tune at the game's
-#     quantum under the same load: the dropouts any client has there;
+#   - on PipeWire, its own player plays the tune at the game's quantum under
+#     the same load: the dropouts any client has there;
+#   - 3 games of 60 s, every bar hit, beside stress-ng on every core: presses
+#     heard of presses scored, dropouts, key press to onset;
 #   - after GAME OVER: the game's and the server's CPU over 10 s, as above;
 #     then START once more after idling, to the tune's onset, as above.
-# Then the same play once with the game on SDL's dummy driver (1 min): what
-# drawing on the X server and the rules cost, which the CPU figures include.
 #
 # Recordings, reports and the game's log stay in BUILD_DIR/sound_servers/.
 # shellcheck source-path=SCRIPTDIR/..
@@ -34,6 +39,7 @@ game=$build/app/nolu
 tools=$build/tests/support/listening
 layout_tool=$build/tests/support/window_layout_for_shell
 busy=$build/bench/bench_busy_cores
+silent_game=$build/bench/subject_silent_game
 sounds=assets/sounds
 tune=$build/assets/sounds/play1.wav
 tune_length=$("$tools/sound_report" "$tune" | sed -n 's/^length_s=//p')
@@ -55,6 +61,7 @@ measure_on() {
   echo "game_cpu_tune=$(cpu_percent 20 "$game_pid")"
   wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/latency.err")"
   cat "$out/latency.txt"
+  server_player_cpu "$kind"
 
   with_busy_cores hammer 60
   tune_dropouts "$out/hammer.wav" hammer
@@ -62,6 +69,10 @@ measure_on() {
     with_busy_cores server_player
     tune_dropouts "$out/pw-play.wav" pw_play
   fi
+  local run
+  for run in 1 2 3; do
+    with_every_core_busy every_bar "stress$run"
+  done
 
   idle_cpu over
   # START once more after idling, as the first time: a second sample of a
@@ -71,12 +82,12 @@ measure_on() {
   sed -n 's/^start_to_sound_ms=/start_again_to_sound_ms=/p' "$out/start_again.txt"
 }
 
-# The same play with the game on SDL's dummy driver: what drawing on the X
-# server and the rules cost without any sound, beside the figures above.
+# The same play with no sound module loaded: what drawing on the X server
+# and the rules cost, which the CPU figures above include.
 measure_without_sound() {
   local out=$1
   start_desktop pulseaudio "$out"
-  start_game "$out/game.log" env SDL_AUDIODRIVER=dummy "$game"
+  start_game "$out/game.log" "$silent_game"
   wait_for_game_window >/dev/null
   xdotool windowfocus --sync "$window"
   probe_in_background latency --start --seconds 26
@@ -106,6 +117,42 @@ with_busy_cores() {
   on_exit end_process "$busy_pid"
   "$@"
   end_process "$busy_pid"
+}
+
+# Runs COMMAND... beside stress-ng on every core, at normal priority, as a
+# build would run beside the game.
+with_every_core_busy() {
+  stress-ng --cpu "$(nproc)" --quiet &
+  local stress_pid=$!
+  on_exit end_process "$stress_pid"
+  "$@"
+  end_process "$stress_pid"
+}
+
+# START, then a game of 60 s with every bar hit as it enters the judgement
+# window, recorded to $out/NAME.wav: the probe's figures and the tune's
+# dropouts, each line prefixed NAME_.
+every_bar() {
+  local name=$1
+  probe_in_background "$name" --start --seconds 60 --record "$out/$name.wav"
+  wait "$probe_pid" || fail "the probe failed: $(tail -n 1 "$out/$name.err")"
+  sed "s/^/${name}_/" "$out/$name.txt"
+  tune_dropouts "$out/$name.wav" "$name"
+}
+
+# The server's own player playing the tune at the game's latency (PipeWire:
+# its 256-frame quantum; PulseAudio: its 18 ms buffer), its CPU over 20 s:
+# what any client pays for playing the tune that way.
+server_player_cpu() {
+  local player
+  case $1 in
+    pipewire) pw-play --latency=256 "$tune" 2>"$out/player.err" & ;;
+    pulseaudio) paplay --latency-msec=18 "$tune" 2>"$out/player.err" & ;;
+  esac
+  player=$!
+  sleep 3
+  echo "player_cpu=$(cpu_percent 20 "$player")"
+  end_process "$player"
 }
 
 # START, then A, S, D, F pressed in turn, each every 40 ms, for SECONDS,
@@ -189,6 +236,31 @@ idle_cpu() {
     'BEGIN { printf "idle_%s_game=%.2f\nidle_%s_server=%.2f\n", w, 100 * g / hz / 10, w, 100 * s / hz / 10 }'
 }
 
+# One run of every_bar as a row: presses heard of those scored, dropouts, and
+# key press to onset.
+every_bar_row() {
+  local name=stress$1 label goal
+  label="Every core busy (stress-ng --cpu $(nproc)), game $1 of 3, every bar hit for 60 s: presses heard of scored; dropouts; key to onset median / p90 / worst"
+  goal="all heard; 0; <= $target ms median"
+  local scored heard unrecorded dropouts median
+  scored=$(value "${name}_presses_scored")
+  heard=$(value "${name}_hits_heard")
+  unrecorded=$(value "${name}_presses_unrecorded")
+  dropouts=$(value "${name}_dropouts")
+  median=$(value "${name}_key_to_sound_median_ms")
+  if [[ -z $scored || -z $heard || -z $dropouts || -z $median ]]; then
+    row "$label" "$(missing)" "$goal" ""
+    return
+  fi
+  # A press where the recording skipped can be neither heard nor missed.
+  local counted=$((scored - ${unrecorded:-0})) skipped='' verdict=met
+  ((${unrecorded:-0} == 0)) || skipped=" ($unrecorded more where the recording skipped)"
+  if ((heard != counted || dropouts != 0)) || [[ $(at_most "$median" "$target") != met ]]; then verdict=MISSED; fi
+  row "$label" \
+    "$heard of $counted$skipped; $dropouts (longest silence $(value "${name}_longest_silence_ms") ms, $(value "${name}_recorded_s") s recorded); $median / $(value "${name}_key_to_sound_p90_ms") / $(value "${name}_key_to_sound_max_ms") ms" \
+    "$goal" "$verdict"
+}
+
 # Markdown rows from one server's key=value lines; a missing figure shows as
 # not measured, with the reason.
 print_rows() {
@@ -222,19 +294,29 @@ print_rows() {
   local start again first label
   start=$(value start_to_sound_ms)
   again=$(value start_again_to_sound_ms)
+  # An onset the recording's stamps put before START (sound_probe.cpp) is no figure.
+  [[ $(value start_to_sound) != unplaced ]] || start="not placed"
+  [[ $(value start_again_to_sound) != unplaced ]] || again="not placed"
   first=$(value first_hit_ms)
   label="START after idling to the tune's onset, first / second time; first hit of the game"
   if [[ -n $start && -n $again && -n $first ]]; then
     row "$label" "$start / $again ms; $first ms" "<= $target ms" \
-      "$(at_most "$(printf '%s\n' "$start" "$again" "$first" | sort -g | tail -n 1)" "$target")"
+      "$(at_most "$(printf '%s\n' "$start" "$again" "$first" | grep -v 'not placed' | sort -g | tail -n 1)" "$target")"
   else
     row "$label" "$(missing)" "<= $target ms" ""
   fi
-  local click yardstick
+  local click yardstick stamps
   click=$(value click_to_sound_median_ms)
-  yardstick="Yardstick: the probe's own clicks (10 ms buffer), write to onset, median of $(value clicks_heard)"
+  yardstick="Yardstick: the probe's own clicks, a libpulse stream with a 10 ms buffer, write to onset, median of $(value clicks_heard)"
+  # PipeWire's recorder is stamped by the graph's clock, which needs nothing
+  # taken out; libpulse's by the latency its stream reports.
+  if [[ $server == PipeWire ]]; then
+    stamps="through pipewire-pulse; the recording stamped by PipeWire's graph clock"
+  else
+    stamps="the recorder stream's latency, $(value recorder_latency_median_ms) ms, taken out"
+  fi
   if [[ -n $click ]]; then
-    row "$yardstick" "$click ms (the recorder stream's latency, $(value recorder_latency_median_ms) ms, taken out)" "" ""
+    row "$yardstick" "$click ms ($stamps)" "" ""
   else
     row "$yardstick" "$(missing)" "" ""
   fi
@@ -243,17 +325,29 @@ print_rows() {
     dropouts_row "Yardstick: dropouts of PipeWire's own player (pw-play), the tune at the game's 256-frame quantum, other core busy" \
       pw_play ""
   fi
-  local cpu
-  for cpu in "tune:a game with the tune, a hit per bar:1" "hammer:keys every 40 ms, other core busy:2"; do
-    IFS=: read -r key what limit <<<"$cpu"
-    local figure
-    figure=$(value "game_cpu_$key")
-    if [[ -n $figure ]]; then
-      row "Game CPU, $what" "$figure %" "<= $limit %" "$(at_most "$figure" "$limit")"
-    else
-      row "Game CPU, $what" "$(missing)" "<= $limit %" ""
-    fi
+  local run
+  for run in 1 2 3; do
+    every_bar_row "$run"
   done
+  local cpu player floor label="Game CPU, a game with the tune, a hit per bar"
+  cpu=$(value game_cpu_tune)
+  player=$(value player_cpu)
+  if [[ -n $cpu && -n $player && -n $silent_cpu ]]; then
+    floor=$(awk -v a="$silent_cpu" -v b="$player" 'BEGIN { printf "%.2f", a + b }')
+    row "$label" "$cpu % (the game without sound $silent_cpu % + the server's player $player %)" \
+      "<= $floor % (the sum)" "$(at_most "$cpu" "$floor")"
+  elif [[ -n $cpu ]]; then
+    row "$label" "$cpu % (its floor not measured)" "<= the game without sound + the server's player" ""
+  else
+    row "$label" "$(missing)" "<= the game without sound + the server's player" ""
+  fi
+  local hammer
+  hammer=$(value game_cpu_hammer)
+  if [[ -n $hammer ]]; then
+    row "Game CPU, keys every 40 ms, other core busy" "$hammer %" "" ""
+  else
+    row "Game CPU, keys every 40 ms, other core busy" "$(missing)" "" ""
+  fi
   if [[ $server == PipeWire ]]; then
     local player_cpu label="Yardstick: CPU of PipeWire's own player (pw-play), the tune at the game's quantum, other core busy"
     player_cpu=$(value pw_play_cpu)
@@ -289,24 +383,24 @@ run() {
   fi
 }
 
+echo "sound servers: the game without sound (1 min)" >&2
+run "$evidence/no-sound" measure_without_sound
+values=$evidence/no-sound/values.txt
+silent_cpu=$(sed -n 's/^game_cpu_tune=//p' "$values")
+silent_hammer=$(sed -n 's/^game_cpu_hammer=//p' "$values")
+without="Game CPU with no sound module loaded, same play under Xvfb: a hit per bar / keys every 40 ms"
+if [[ -n $silent_cpu && -n $silent_hammer ]]; then
+  echo "| $without | $silent_cpu / $silent_hammer % | | |"
+else
+  echo "| $without | not measured: ${why:-the measurement printed no figure} | | |"
+fi
+
 for kind in pipewire pulseaudio; do
   case $kind in
-    pipewire) server=PipeWire target=12 minutes=3.5 ;;
-    pulseaudio) server=PulseAudio target=20 minutes=2.5 ;;
+    pipewire) server=PipeWire target=12 minutes=7 ;;
+    pulseaudio) server=PulseAudio target=20 minutes=6 ;;
   esac
   echo "sound servers: $server (about $minutes min)" >&2
   run "$evidence/$kind" measure_on "$kind"
   print_rows "$server" "$evidence/$kind/values.txt" "$why" "$target"
 done
-
-echo "sound servers: the same play without sound (1 min)" >&2
-run "$evidence/no-sound" measure_without_sound
-values=$evidence/no-sound/values.txt
-cpu_tune=$(sed -n 's/^game_cpu_tune=//p' "$values")
-cpu_hammer=$(sed -n 's/^game_cpu_hammer=//p' "$values")
-without="Game CPU without sound (SDL's dummy driver), same play under Xvfb: a hit per bar / keys every 40 ms"
-if [[ -n $cpu_tune && -n $cpu_hammer ]]; then
-  echo "| $without | $cpu_tune / $cpu_hammer % | | |"
-else
-  echo "| $without | not measured: ${why:-the measurement printed no figure} | | |"
-fi

@@ -6,12 +6,14 @@
 NOLU_BUILD_PACKAGES=(
   build-essential cmake pkg-config git ca-certificates
   qt6-base-dev qt6-base-dev-tools
-  libsdl2-dev libpipewire-0.3-dev libfluidsynth-dev libxcb1-dev libfontconfig-dev timgm6mb-soundfont
+  libsdl2-dev libpipewire-0.3-dev libfluidsynth-dev libxcb1-dev libxkbcommon-x11-dev libfontconfig-dev
+  timgm6mb-soundfont
   fontconfig fonts-ipafont-gothic fonts-aoyagi-kouzan-t
 )
 NOLU_TEST_PACKAGES=(
   googletest libgtest-dev clang-format shellcheck python3
-  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon
+  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon wmctrl
+  xfwm4 metacity mutter kwin-x11 fluxbox icewm weston qt6-wayland
   desktop-file-utils appstream man-db
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libxtst-dev
 )

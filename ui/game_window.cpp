@@ -5,6 +5,8 @@
 #include "f_target.h"
 #include "fonts.h"
 #include "key_preview.h"
+#include "keyboard_on_show.h"
+#include "letter_without_altgr.h"
 #include "picture_button.h"
 #include "pictures.h"
 #include "play_field.h"
@@ -102,13 +104,14 @@ GameWindow::GameWindow(Game& game, std::function<void(QWidget* owner)> showAbout
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     new KeyPreview(this, [this](const QKeyEvent& keyDown) {
-        const int key = rulesKeyCode(keyDown, QGuiApplication::platformName());
+        const int key = rulesKeyCode(keyDown, QGuiApplication::platformName(), letterWithoutAltGr);
         runAndShow([this, key] { game_.keyDown(key); });
     });
 
     showGame();
     field_->setFocus();
     keepOutOfTaskBar(this);
+    takeKeyboardWhenShown(this);
 }
 
 void GameWindow::buildMenus()
@@ -128,7 +131,12 @@ void GameWindow::buildMenus()
     helpMenu->setObjectName(controlNames::helpMenu);
     QAction* version = helpMenu->addAction(QStringLiteral("VERSION"));
     version->setObjectName(controlNames::versionCommand);
-    connect(version, &QAction::triggered, this, [this] { showAbout_(this); });
+    connect(version, &QAction::triggered, this, [this] {
+        showAbout_(this);
+        // openbox gives the keyboard back to the window that opened the
+        // version window only if that window is in the task bar.
+        activateWindow();
+    });
 }
 
 void GameWindow::buildControls(QWidget* surface)

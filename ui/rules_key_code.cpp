@@ -7,19 +7,33 @@
 
 namespace {
 
-bool isNonLatinLetter(int key)
+bool isLetter(int key)
 {
     // Qt's codes for keys without a character (F2, Shift...) lie above Unicode.
-    if (key < 0 || key > static_cast<int>(QChar::LastValidCodePoint))
-        return false;
-    const auto character = static_cast<char32_t>(key);
-    return QChar::isLetter(character) && QChar::script(character) != QChar::Script_Latin;
+    return key >= 0 && key <= static_cast<int>(QChar::LastValidCodePoint) &&
+        QChar::isLetter(static_cast<char32_t>(key));
+}
+
+bool isNonLatinLetter(int key)
+{
+    return isLetter(key) && QChar::script(static_cast<char32_t>(key)) != QChar::Script_Latin;
+}
+
+// Qt marks a key pressed with AltGr (ISO level 3) with the group switch.
+bool isAltGrLetter(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return event.modifiers().testFlag(Qt::GroupSwitchModifier) && isLetter(key) &&
+        !(key >= Qt::Key_A && key <= Qt::Key_Z);
 }
 
 } // namespace
 
-int rulesKeyCode(const QKeyEvent& event, const QString& platform)
+int rulesKeyCode(const QKeyEvent& event, const QString& platform, LetterWithoutAltGr withoutAltGr)
 {
+    if (isAltGrLetter(event))
+        if (const int letter = withoutAltGr(event); letter != 0)
+            return letter;
     if (!isNonLatinLetter(event.key()))
         return event.key();
     const int letterAtPlace = qwertyLetterAtPlace(platform, event.nativeScanCode(), event.nativeVirtualKey());

@@ -13,6 +13,11 @@ class QKeyEvent;
 //   has no A to press, so its letter keys count as the US QWERTY letter at
 //   their place: the lanes keep their keys' places, as Windows' virtual-key
 //   codes do under such layouts.
+// - AltGr with a letter key that then gives another letter (Polish AltGr+A
+//   gives "ą", German AltGr+F "đ") counts as the key's letter without AltGr,
+//   as Shift, Ctrl and Alt with it do; withoutAltGr says which that is (0
+//   when it does not know, and then the rules above decide).
 // - Every other key keeps Qt's key code.
 // platform is the Qt platform that made the event (QGuiApplication::platformName).
-int rulesKeyCode(const QKeyEvent& event, const QString& platform);
+using LetterWithoutAltGr = int (*)(const QKeyEvent& keyDown);
+int rulesKeyCode(const QKeyEvent& event, const QString& platform, LetterWithoutAltGr withoutAltGr);

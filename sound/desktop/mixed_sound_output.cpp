@@ -71,3 +71,8 @@ double MixedSoundOutput::musicSeconds() const
 {
     return mix_.musicSeconds();
 }
+
+MixedHits MixedSoundOutput::mixedHits() const
+{
+    return mix_.mixedHits();
+}

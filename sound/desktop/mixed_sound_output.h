@@ -28,6 +28,7 @@ public:
     void readMusicAhead(double seconds) override;
     void restartLane(int lane) override;
     double musicSeconds() const override;
+    MixedHits mixedHits() const override;
 
 private:
     GameMix mix_;

@@ -74,9 +74,25 @@ void GameMix::restartLane(int lane)
 {
     if (const auto& sound = lanes_.at(lane))
         mixer_.restartFrom(*sound, 0);
+    else
+        hitsWithoutSound_.fetch_add(1, std::memory_order_relaxed);
 }
 
 double GameMix::musicSeconds() const
 {
     return music_ ? static_cast<double>(mixer_.frames(*music_)) / mixFormat::kRate : 0;
+}
+
+MixedHits GameMix::mixedHits() const
+{
+    MixedHits hits;
+    hits.noSound = hitsWithoutSound_.load(std::memory_order_relaxed);
+    for (int lane = 0; lane < kLanes; ++lane) {
+        if (const auto& sound = lanes_[lane]) {
+            const Mixer::Restarts restarts = mixer_.restarts(*sound);
+            hits.started[lane] = restarts.started;
+            hits.queueFull += restarts.queueFull;
+        }
+    }
+    return hits;
 }

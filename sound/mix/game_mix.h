@@ -1,10 +1,12 @@
 #pragma once
 
 #include "mapped_wave.h"
+#include "mixed_hits.h"
 #include "mixer.h"
 #include "sound_files.h"
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -15,7 +17,7 @@
 // pulls its sound from mixer().
 class GameMix {
 public:
-    static constexpr int kLanes = 4;
+    static constexpr int kLanes = MixedHits::kLanes;
 
     GameMix(const SoundDirs& searchDirs, std::ostream& log);
     GameMix(const GameMix&) = delete;
@@ -31,6 +33,7 @@ public:
     void restartLane(int lane);
     // How long the tune lasts; 0 without one.
     double musicSeconds() const;
+    MixedHits mixedHits() const;
 
 private:
     std::array<std::vector<Mixer::Sample>, kLanes> laneSamples_;
@@ -38,4 +41,5 @@ private:
     Mixer mixer_; // after the samples it plays, so it is gone before them
     std::array<std::optional<Mixer::SoundId>, kLanes> lanes_;
     std::optional<Mixer::SoundId> music_;
+    std::atomic<long> hitsWithoutSound_{0};
 };

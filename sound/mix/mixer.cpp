@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace {
 
 constexpr int kGainShift = 15;
 
 // One for the process: the players' mixer is deep inside the sound engine.
-std::mutex watchMutex;
-Mixer::Watch* everyMixWatch = nullptr;
+// No lock: a mix counts itself in while it may use the watch, and a new
+// watch waits until the mixes that may hold the old one are out.
+std::atomic<Mixer::Watch*> everyMixWatch{nullptr};
+std::atomic<int> mixesWatching{0};
 
 Mixer::Clock::rep ticksNow()
 {
@@ -22,6 +26,8 @@ Mixer::Clock::rep ticksNow()
 
 Mixer::SoundId Mixer::addSound(std::span<const Sample> samples, float gain)
 {
+    if (sounds_.size() == kMostSounds)
+        throw std::length_error("a mixer holds at most " + std::to_string(kMostSounds) + " sounds");
     Sound sound;
     sound.samples = samples;
     sound.gain = static_cast<std::int32_t>(std::lround(gain * (1 << kGainShift)));
@@ -62,8 +68,11 @@ long Mixer::frames(SoundId sound) const
 void Mixer::send(Command command)
 {
     const std::size_t sent = sent_.load(std::memory_order_relaxed);
-    if (sent - taken_.load(std::memory_order_acquire) == kWaiting)
+    if (sent - taken_.load(std::memory_order_acquire) == kWaiting) {
+        if (command.frame != kStop)
+            restartCounts_[static_cast<std::size_t>(command.sound)].queueFull.fetch_add(1, std::memory_order_release);
         return;
+    }
     waiting_[sent % kWaiting] = command;
     sent_.store(sent + 1, std::memory_order_release);
 }
@@ -83,6 +92,8 @@ void Mixer::takeCommands()
         // faster than a fade: then it is cut, as the newest start matters.
         played.sounding = 1 - played.sounding;
         played.voices[played.sounding] = Voice{command.frame, frames(command.sound), 0};
+        // Released: whoever reads the count also sees what led to the restart.
+        restartCounts_[static_cast<std::size_t>(command.sound)].started.fetch_add(1, std::memory_order_release);
     }
     taken_.store(taken, std::memory_order_release);
 }
@@ -105,21 +116,25 @@ void Mixer::mixVoice(const Sound& sound, Voice& voice, std::int32_t* into, int f
 
 void Mixer::watchEveryMix(Watch* watch)
 {
-    const std::lock_guard lock(watchMutex);
-    everyMixWatch = watch;
+    everyMixWatch.store(watch);
+    // A mix that counted itself in after this store sees the new watch.
+    while (mixesWatching.load() != 0)
+        std::this_thread::yield();
 }
 
 void Mixer::mix(Sample* out, int frames)
 {
     lastMix_.store(ticksNow(), std::memory_order_relaxed);
-    const std::lock_guard watching(watchMutex);
-    if (everyMixWatch)
-        everyMixWatch->mixing();
+    mixesWatching.fetch_add(1);
+    Watch* const watch = everyMixWatch.load();
+    if (watch)
+        watch->mixing();
     takeCommands();
     for (int done = 0; done < frames; done += kBlockFrames)
         mixBlock(out + done * kChannels, std::min(frames - done, kBlockFrames));
-    if (everyMixWatch)
-        everyMixWatch->mixed(out, frames);
+    if (watch)
+        watch->mixed(out, frames);
+    mixesWatching.fetch_sub(1);
 }
 
 void Mixer::mixBlock(Sample* out, int frames)
@@ -141,4 +156,10 @@ void Mixer::mixBlock(Sample* out, int frames)
 Mixer::Clock::duration Mixer::sinceLastMix() const
 {
     return Clock::duration(ticksNow() - lastMix_.load(std::memory_order_relaxed));
+}
+
+Mixer::Restarts Mixer::restarts(SoundId sound) const
+{
+    const RestartCounts& counts = restartCounts_.at(static_cast<std::size_t>(sound));
+    return {counts.started.load(std::memory_order_acquire), counts.queueFull.load(std::memory_order_acquire)};
 }

@@ -53,6 +53,14 @@ public:
     // How long since a stream last asked for a mix: a server that hung stops asking.
     Clock::duration sinceLastMix() const;
 
+    // What became of a sound's restarts so far: started in a mix, or left
+    // out because the queue to the stream's thread was full.
+    struct Restarts {
+        long started = 0;
+        long queueFull = 0;
+    };
+    Restarts restarts(SoundId sound) const;
+
     // Frames over which a restart or a stop fades a sound out: 3 ms, short
     // enough to go unheard, long enough not to click.
     static constexpr int kFadeFrames = 144;
@@ -69,6 +77,15 @@ private:
         std::array<Voice, 2> voices;
         int sounding = 0; // the voice of the latest start
     };
+    // Counted on the stream's thread and the callers' alike, so atomics,
+    // kept apart from the sounds: those are copied as they are added.
+    struct RestartCounts {
+        std::atomic<long> started{0};
+        std::atomic<long> queueFull{0};
+    };
+    static_assert(std::atomic<long>::is_always_lock_free, "the stream's thread counts without a lock");
+    // More sounds than the game has; a fixed number, so counting never allocates.
+    static constexpr std::size_t kMostSounds = 8;
 
     // A restart from `frame`, or a stop (kStop), on its way to the stream's thread.
     struct Command {
@@ -78,7 +95,7 @@ private:
     static constexpr long kStop = -1;
     // Hits and starts that wait for the next mix: far more than a game
     // sends in a buffer's time. Only a server that takes no sound lets it
-    // fill, and then the newest are not heard, as nothing is.
+    // fill, and then the newest are not heard, as nothing is, and counted.
     static constexpr std::size_t kWaiting = 256;
 
     static constexpr int kChannels = 2;
@@ -94,6 +111,7 @@ private:
     void mixVoice(const Sound& sound, Voice& voice, std::int32_t* into, int frames) const;
 
     std::vector<Sound> sounds_;
+    std::array<RestartCounts, kMostSounds> restartCounts_{};
     // A ring from the callers to the stream's thread: each side moves its own count on.
     std::array<Command, kWaiting> waiting_{};
     std::atomic<std::size_t> sent_{0};

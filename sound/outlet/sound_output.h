@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mixed_hits.h"
+
 #include <string>
 
 // The game's sounds on an audio output that can be opened, lost and opened
@@ -8,6 +10,8 @@
 // sound thread.
 class SoundOutput {
 public:
+    static constexpr int kLanes = MixedHits::kLanes;
+
     struct Opened {
         bool ok = false;
         std::string how; // how it plays ("PipeWire, 48000 Hz, ..."), or why it cannot, in plain words
@@ -35,4 +39,6 @@ public:
     virtual void restartLane(int lane) = 0;
     // How long the tune lasts; 0 without one.
     virtual double musicSeconds() const = 0;
+    // Unlike the others, it may come from any thread.
+    virtual MixedHits mixedHits() const = 0;
 };

@@ -101,6 +101,14 @@ void PipewireStream::setActive(bool active)
     pw_stream_set_active(connection_->stream, active);
 }
 
+bool PipewireStream::isStreaming()
+{
+    if (!isConnected())
+        return false;
+    const LoopLock lock(connection_->loop);
+    return pw_stream_get_state(connection_->stream, nullptr) == PW_STREAM_STATE_STREAMING;
+}
+
 std::string PipewireStream::lost()
 {
     if (!isConnected())

@@ -29,6 +29,9 @@ public:
 
     // Starts or stops pulling the mixer's sound.
     void setActive(bool active);
+    // Whether the server runs the stream: once a stop has reached it, no
+    // quantum is mixed any more.
+    bool isStreaming();
     // Empty while the stream is fine; else why it was lost, in plain words:
     // the server went away, or PipeWire dropped the stream. A stream that
     // could not be built gives its failure().

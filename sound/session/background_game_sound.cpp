@@ -44,6 +44,7 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
     std::unique_lock lock(mutex_);
     loaded_ = true;
     silent_ = !output;
+    output_ = output.get();
     changed_.notify_all();
     if (silent_)
         return;
@@ -57,6 +58,7 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
         session.startMusic(Clock::now());
     auto wakeAt = session.update(Clock::now());
     openOutput_ = session.isOpen() ? output.get() : nullptr;
+    sayWhatWasLeftOut();
     driving.unlock();
     lock.lock();
     open_ = session.isOpen();
@@ -80,12 +82,11 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
                 session.stopMusic(Clock::now());
                 break;
             case Request::What::RestartLane:
-                // One that only found the output busy is late by one update at most.
-                if (request.streamWasOpen || Clock::now() - request.at < kHitTooLate)
-                    session.restartLane(request.lane);
+                playQueuedHit(session, request);
                 break;
             }
         }
+        sayWhatWasLeftOut();
         wakeAt = session.update(Clock::now());
         openOutput_ = session.isOpen() ? output.get() : nullptr;
         driving.unlock();
@@ -102,6 +103,51 @@ void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
     }
     driving.lock();
     openOutput_ = nullptr;
+    lastMixed_ = output->mixedHits();
+    output_ = nullptr;
+}
+
+void BackgroundGameSound::playQueuedHit(SoundSession& session, const Request& request)
+{
+    // One that only found the output busy is late by one update at most.
+    if (!request.streamWasOpen && Clock::now() - request.at >= kHitTooLate)
+        hitsTooLate_.fetch_add(1);
+    else if (!session.restartLane(request.lane))
+        hitsWithoutStream_.fetch_add(1);
+}
+
+void BackgroundGameSound::sayWhatWasLeftOut()
+{
+    const auto sayOnce = [this](bool& said, long count, const char* line) {
+        if (count != 0 && !std::exchange(said, true))
+            log_ << line << '\n';
+    };
+    sayOnce(saidBeforeLoading_, hitsBeforeLoading_.load(),
+            "Nolu: sound: a hit pressed while the sounds were loading was not played");
+    sayOnce(saidTooLate_, hitsTooLate_.load(),
+            "Nolu: sound: a hit that waited too long for the stream to open was left out, as it would be heard late");
+    sayOnce(saidNoStream_, hitsWithoutStream_.load(),
+            "Nolu: sound: a hit that came while no stream was open was left out");
+    sayOnce(
+        saidQueueFull_, output_ ? output_->mixedHits().queueFull : 0,
+        "Nolu: sound: a hit was left out: the sound server took no sound for so long that the mixer's queue filled");
+}
+
+HitAccount BackgroundGameSound::account()
+{
+    HitAccount account;
+    account.beforeLoading = hitsBeforeLoading_.load();
+    account.tooLate = hitsTooLate_.load();
+    account.noStream = hitsWithoutStream_.load();
+    std::lock_guard lock(mutex_);
+    const MixedHits mixed = output_ ? output_->mixedHits() : lastMixed_;
+    account.played = mixed.started;
+    account.queueFull = mixed.queueFull;
+    account.noSound = hitsWithoutSound_.load() + mixed.noSound;
+    // Last: a hit is asked for before it is played or left out, so none
+    // shows as played without being asked.
+    account.asked = hitsAsked_.load();
+    return account;
 }
 
 void BackgroundGameSound::ask(Request request)
@@ -112,9 +158,14 @@ void BackgroundGameSound::ask(Request request)
             // Before the sound is there only a START or a stop matters; hits are not played late.
             if (request.what != Request::What::RestartLane)
                 musicWanted_ = request.what == Request::What::StartMusic;
+            else
+                hitsBeforeLoading_.fetch_add(1);
             return;
         }
-        if (!silent_) {
+        if (silent_) {
+            if (request.what == Request::What::RestartLane)
+                hitsWithoutSound_.fetch_add(1);
+        } else {
             request.streamWasOpen = open_;
             requests_.push_back(request);
         }
@@ -134,6 +185,7 @@ void BackgroundGameSound::stopMusic()
 
 void BackgroundGameSound::restartLane(int lane)
 {
+    hitsAsked_.fetch_add(1);
     if (std::unique_lock driving(outputMutex_, std::try_to_lock); driving.owns_lock() && openOutput_) {
         openOutput_->restartLane(lane);
         return;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game_sound.h"
+#include "hit_account.h"
 #include "sound_output.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -13,12 +15,15 @@
 #include <thread>
 #include <vector>
 
+class SoundSession;
+
 // The game's sound on a thread of its own, so that the window never waits
 // for it: the thread loads the sound files, opens and closes the stream as
 // the game needs it and brings it back when it is lost (SoundSession). The
 // window's calls only queue what they ask for. Until the sound has loaded,
 // hits are silent and a START is remembered: the tune then starts from its
-// beginning as soon as it can.
+// beginning as soon as it can. Each hit is accounted for (HitAccount), and
+// the first left out for each reason costs a line on the log.
 class BackgroundGameSound final : public GameSound {
 public:
     // Loads the sound on the sound thread; gives up early, returning what
@@ -47,6 +52,8 @@ public:
     // (asking for it if nobody has), or until a stream is open (false after `limit`).
     void waitUntilLoaded();
     bool waitUntilOpen(std::chrono::milliseconds limit);
+    // What became of the hits asked for so far; from any thread.
+    HitAccount account();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -59,6 +66,9 @@ private:
 
     void run(const Loader& loader, std::stop_token stop);
     void ask(Request request);
+    void playQueuedHit(SoundSession& session, const Request& request);
+    // On the sound thread: a line for the first hit left out for each reason.
+    void sayWhatWasLeftOut();
 
     std::ostream& log_;
     // Held by the sound thread while it drives the output; a hit on an open
@@ -74,5 +84,18 @@ private:
     bool musicWanted_ = false; // START came before the sound was there
     bool open_ = false;
     bool silent_ = false; // the loading failed: nothing to ask for
+    // The hits' account: counted by the window's thread and the sound thread,
+    // the played ones by the mix (output_, under mutex_, until it goes).
+    std::atomic<long> hitsAsked_{0};
+    std::atomic<long> hitsBeforeLoading_{0};
+    std::atomic<long> hitsTooLate_{0};
+    std::atomic<long> hitsWithoutStream_{0};
+    std::atomic<long> hitsWithoutSound_{0};
+    const SoundOutput* output_ = nullptr;
+    MixedHits lastMixed_; // what the output counted when it went
+    bool saidBeforeLoading_ = false;
+    bool saidTooLate_ = false;
+    bool saidNoStream_ = false;
+    bool saidQueueFull_ = false;
     std::jthread worker_; // last: starts once the members above exist, stops first
 };

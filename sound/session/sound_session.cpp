@@ -45,10 +45,12 @@ void SoundSession::stopMusic(Clock::time_point now)
     idleAt_ = now + kIdleAfter;
 }
 
-void SoundSession::restartLane(int lane)
+bool SoundSession::restartLane(int lane)
 {
-    if (state_ == State::Open)
-        output_.restartLane(lane);
+    if (state_ != State::Open)
+        return false;
+    output_.restartLane(lane);
+    return true;
 }
 
 SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)

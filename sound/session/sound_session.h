@@ -31,8 +31,9 @@ public:
 
     void startMusic(Clock::time_point now);
     void stopMusic(Clock::time_point now);
-    // Heard only while a stream is open: a hit is never played late.
-    void restartLane(int lane);
+    // Heard only while a stream is open: a hit is never played late. False
+    // when it was not handed to the stream for that.
+    bool restartLane(int lane);
 
     // Opens, watches and closes the stream as the game needs; gives when it
     // wants to be called again (Clock::time_point::max() for never).

@@ -59,6 +59,19 @@ std::vector<std::string> withoutTimes(std::vector<std::string> calls)
     return calls;
 }
 
+// The account once no hit is on its way any more: the sound thread takes
+// those queued at its next round.
+HitAccount settledAccount(BackgroundGameSound& sound)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    HitAccount account = sound.account();
+    while (account.waiting() != 0 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        account = sound.account();
+    }
+    return account;
+}
+
 // The sound thread on a fake output of its own, loaded, and in a game.
 template <typename Output> struct GameOn {
     Output* output = nullptr; // set on the sound thread as it loads
@@ -81,6 +94,8 @@ struct EarlyCase {
     const char* what;
     void (*beforeLoaded)(GameSound&);
     std::vector<std::string> heardAfterLoading;
+    long hitsLeftOut = 0;
+    std::string log;
 };
 
 TEST(BackgroundGameSound, WhatWasAskedBeforeLoadingIsSettledOnceLoaded)
@@ -88,31 +103,40 @@ TEST(BackgroundGameSound, WhatWasAskedBeforeLoadingIsSettledOnceLoaded)
     const std::vector<EarlyCase> cases = {
         {"START before loading: the tune starts from its beginning once loaded",
          [](GameSound& s) { s.startMusic(); },
-         {"open", "music from 0.0", "close"}},
+         {"open", "music from 0.0", "close"},
+         0,
+         ""},
         {"START twice: the tune starts once",
          [](GameSound& s) {
              s.startMusic();
              s.startMusic();
          },
-         {"open", "music from 0.0", "close"}},
+         {"open", "music from 0.0", "close"},
+         0,
+         ""},
         {"START then game over: no stream, no tune",
          [](GameSound& s) {
              s.startMusic();
              s.stopMusic();
          },
-         {}},
-        {"hits before loading are not played late",
+         {},
+         0,
+         ""},
+        {"hits before loading are not played late, and said once",
          [](GameSound& s) {
              s.restartLane(0);
              s.restartLane(3);
          },
-         {}},
+         {},
+         2,
+         "Nolu: sound: a hit pressed while the sounds were loading was not played\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Gate loading;
         std::promise<std::vector<std::string>> heard;
         std::ostringstream log;
+        HitAccount account;
         {
             BackgroundGameSound sound(
                 [&](std::stop_token) {
@@ -123,9 +147,12 @@ TEST(BackgroundGameSound, WhatWasAskedBeforeLoadingIsSettledOnceLoaded)
             c.beforeLoaded(sound);
             loading.open();
             sound.waitUntilLoaded();
+            account = sound.account();
         }
         EXPECT_EQ(withoutTimes(heard.get_future().get()), c.heardAfterLoading);
-        EXPECT_EQ(log.str(), "");
+        EXPECT_EQ(account.beforeLoading, c.hitsLeftOut);
+        EXPECT_EQ(account.leftOut(), c.hitsLeftOut);
+        EXPECT_EQ(log.str(), c.log);
     }
 }
 
@@ -136,6 +163,7 @@ TEST(BackgroundGameSound, TheGamesCallsNeverWaitForTheStreamToOpen)
     Gate openGate;
     std::promise<std::vector<std::string>> heard;
     std::ostringstream log;
+    HitAccount account;
     {
         BackgroundGameSound sound([&](std::stop_token) { return std::make_unique<SharedOutput>(heard, &openGate); },
                                   log);
@@ -147,10 +175,24 @@ TEST(BackgroundGameSound, TheGamesCallsNeverWaitForTheStreamToOpen)
         sound.startMusic();
         openGate.open();
         ASSERT_TRUE(sound.waitUntilOpen(std::chrono::seconds(30)));
+        // Every hit accounted for: played, or left out for want of a stream, which is said once.
+        account = settledAccount(sound);
+        EXPECT_EQ(account.asked, 100);
+        EXPECT_EQ(account.waiting(), 0);
+        EXPECT_EQ(account.leftOut(), account.tooLate + account.noStream);
     }
     const auto calls = withoutTimes(heard.get_future().get());
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "open");
+    const auto said = log.str();
+    const std::pair<long, std::string> reasons[] = {
+        {account.tooLate, "a hit that waited too long for the stream to open was left out"},
+        {account.noStream, "a hit that came while no stream was open was left out"},
+    };
+    for (const auto& [count, line] : reasons) {
+        EXPECT_EQ(said.find(line) != std::string::npos, count > 0) << said;
+        EXPECT_EQ(said.find(line), said.rfind(line)) << "said more than once: " << line;
+    }
 }
 
 // The tune is read in from disk on the sound thread while it plays; a hit

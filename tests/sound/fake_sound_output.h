@@ -2,6 +2,8 @@
 
 #include "sound_output.h"
 
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,8 +33,19 @@ public:
     void playMusicFrom(double seconds) override { note("music from " + tenths(seconds)); }
     void stopMusic() override { note("music off"); }
     void readMusicAhead(double) override { }
-    void restartLane(int lane) override { note("lane " + std::to_string(lane)); }
+    void restartLane(int lane) override
+    {
+        note("lane " + std::to_string(lane));
+        ++hitsStarted_.at(static_cast<std::size_t>(lane));
+    }
     double musicSeconds() const override { return tuneSeconds; }
+    MixedHits mixedHits() const override
+    {
+        MixedHits hits;
+        for (std::size_t lane = 0; lane < hits.started.size(); ++lane)
+            hits.started[lane] = hitsStarted_[lane];
+        return hits;
+    }
 
 private:
     static std::string tenths(double seconds)
@@ -42,4 +55,6 @@ private:
         return text;
     }
     void note(const std::string& what) { calls.push_back(tenths(now) + " " + what); }
+
+    std::array<std::atomic<long>, kLanes> hitsStarted_{};
 };

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -159,7 +161,8 @@ TEST(Mixer, AnyBufferSizeMixesTheSameSamples)
 
 // Restarts reach the stream's thread through a ring: many more of them than
 // it holds, over a game, each heard at the next mix; a burst while no stream
-// mixes (a server that hung) plays once mixing resumes, as one start.
+// mixes (a server that hung) plays once mixing resumes, as one start, and
+// what the ring had no room for is counted as left out.
 TEST(Mixer, RestartsAreHeardAtTheNextMixHoweverManyCameBefore)
 {
     const auto samples = steps({{1000, 10}, {200, 1000}});
@@ -172,11 +175,19 @@ TEST(Mixer, RestartsAreHeardAtTheNextMixHoweverManyCameBefore)
         const int first = mixLeft(mixer, 20, 20)[0];
         ASSERT_TRUE(first >= 1000 && first <= 1200) << "restart " << restart << " mixed " << first;
     }
+    EXPECT_EQ(mixer.restarts(sound).started, 1000);
+    EXPECT_EQ(mixer.restarts(sound).queueFull, 0);
     for (int restart = 0; restart < 5000; ++restart)
         mixer.restartFrom(sound, 0);
     const auto resumed = mixLeft(mixer, 200);
     EXPECT_GE(resumed[0], 1000);
     EXPECT_EQ(resumed[Mixer::kFadeFrames + 10], 200) << "more than one start sounds on";
+    const Mixer::Restarts counted = mixer.restarts(sound);
+    EXPECT_GT(counted.queueFull, 0);
+    EXPECT_EQ(counted.started + counted.queueFull, 6000);
+    mixer.stop(sound);
+    mixLeft(mixer, 20);
+    EXPECT_EQ(mixer.restarts(sound).started, counted.started) << "a stop counted as a start";
 }
 
 class CountingWatch final : public Mixer::Watch {
@@ -201,6 +212,32 @@ TEST(Mixer, AWatchSeesEveryMixUntilItIsTakenAway)
     mixer.mix(out.data(), 4);
     EXPECT_EQ(watch.asked, 2);
     EXPECT_EQ(watch.heard, steps({{1234, 8}}));
+}
+
+// The stream's thread takes no lock to see the watch, so a watch taken away
+// while a stream mixes must still see no mix once that returns.
+TEST(Mixer, AWatchTakenAwayWhileAStreamMixesSeesNoMoreMixes)
+{
+    Mixer mixer;
+    std::atomic<bool> streaming = true;
+    std::thread stream([&] {
+        std::vector<Sample> out(2 * 64);
+        while (streaming)
+            mixer.mix(out.data(), 64);
+    });
+    for (int round = 0; round < 200; ++round) {
+        CountingWatch watch;
+        Mixer::watchEveryMix(&watch);
+        Mixer::watchEveryMix(nullptr);
+        const int seen = watch.asked;
+        const std::size_t heard = watch.heard.size();
+        std::this_thread::yield();
+        ASSERT_EQ(watch.asked, seen) << "round " << round;
+        ASSERT_EQ(watch.heard.size(), heard) << "round " << round;
+        ASSERT_EQ(heard, std::size_t(2 * 64 * seen)) << "a mix was seen only in part";
+    }
+    streaming = false;
+    stream.join();
 }
 
 } // namespace

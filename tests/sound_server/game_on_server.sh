@@ -17,6 +17,10 @@
 #   log_lines TEXT                how many lines of the game's log start with TEXT
 #   tune_goes_on NAME WHAT        fails unless recording NAME.wav holds the tune
 #                                 going on from its sound's return; WHAT says after what
+#   quit_the_game                 END (F3), as a player quits; the game then says
+#                                 what became of every hit it was asked for
+#   every_hit_played PROBES...    fails unless that account has every hit played,
+#                                 at least those the probes saw score, lane by lane
 
 # shellcheck disable=SC2034 # read by the scripts that source this
 kind=$1
@@ -43,7 +47,9 @@ start_display_test
 
 start_the_game() {
   unset SDL_AUDIODRIVER
-  start_game "$out/game.log" "$game"
+  # The game quits with END here, so the sanitizers look for leaks: see sdl_pulse_hotplug.supp.
+  ignore_library_leaks "$(cd "$here" && pwd)/sdl_pulse_hotplug.supp"
+  NOLU_HIT_ACCOUNT=1 start_game "$out/game.log" "$game"
   wait_for_game_window
   xdotool windowfocus --sync "$window"
 }
@@ -73,13 +79,18 @@ all_hits_heard() {
   ((scored > 0 && 2 * unrecorded <= scored)) ||
     fail "$where: of $scored scoring presses, the recording skipped $unrecorded (see $out/$name.txt)"
   # Under the sanitizers one press a probe may go unheard: the game lags its
-  # screen and its sound there, and drops a hit pressed while no stream was
-  # open once it is 40 ms late (one of 15 went unheard once, cause not shown).
+  # screen and its sound there, and leaves out a hit pressed while no stream
+  # was open once it is 40 ms late (its account says so: every_hit_played).
   local may_miss=0
   [[ -z ${NOLU_LATE_HITS_UNCOUNTED:-} ]] || may_miss=1
-  ((heard + may_miss >= scored - unrecorded)) ||
+  if ((heard + may_miss < scored - unrecorded)); then
+    # What the game says it played tells a hit not played from one not found.
+    game_running && quit_the_game
     fail_with_game_log "$where: $heard of $((scored - unrecorded)) recorded scoring presses were heard;" \
-      "not heard, lane@second of the recording: $(value_of "$name" unheard) (see $out/$name.txt)"
+      "not heard, lane@second of the recording: $(value_of "$name" unheard) ($(value_of "$name" unheard_why));" \
+      "scored by lane $(value_of "$name" presses_scored_by_lane), heard $(value_of "$name" hits_heard_by_lane)" \
+      "(see $out/$name.txt)"
+  fi
   echo "ok: $where, $heard of $((scored - unrecorded)) hits heard (and $unrecorded where the recording skipped)"
 }
 
@@ -101,6 +112,49 @@ record_after() {
 }
 
 log_lines() { grep -c "^$1" "$out/game.log" || true; }
+
+quit_the_game() {
+  xdotool key F3
+  wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "the game did not end on END (F3)"
+  wait "$game_pid" || fail_with_game_log "the game ended on END (F3) with status $?"
+  game_pid=
+}
+
+# A word of the game's account of its hits: asked, played (by lane), waiting,
+# and those left out for each reason (sound/hit_account.h).
+hit_account_value() {
+  sed -n 's/^Nolu: hits: //p' "$out/game.log" | tr ' ' '\n' | sed -n "s/^$1=//p"
+}
+
+every_hit_played() {
+  local asked played waiting reason lane scored
+  asked=$(hit_account_value asked)
+  [[ -n $asked ]] || fail_with_game_log "the game gave no account of its hits as it quit"
+  played=$(hit_account_value played)
+  waiting=$(hit_account_value waiting)
+  # The sanitized game may leave one out as too late, as it may go unheard (all_hits_heard).
+  local may_be_late=0
+  [[ -z ${NOLU_LATE_HITS_UNCOUNTED:-} ]] || may_be_late=1
+  for reason in before_loading too_late no_stream queue_full no_sound; do
+    local allowed=0
+    [[ $reason != too_late ]] || allowed=$may_be_late
+    (($(hit_account_value "$reason") <= allowed)) ||
+      fail_with_game_log "the game left hits out ($reason): $(sed -n 's/^Nolu: hits: //p' "$out/game.log")"
+  done
+  ((waiting == 0)) || fail_with_game_log "$waiting hits were still on their way to the mix as the game quit"
+  local -a by_lane
+  IFS=, read -r -a by_lane <<<"$played"
+  for lane in 0 1 2 3; do
+    scored=0
+    local name
+    for name in "$@"; do
+      scored=$((scored + $(value_of "$name" presses_scored_by_lane | cut -d, -f$((lane + 1)))))
+    done
+    ((by_lane[lane] + $(hit_account_value too_late) >= scored)) ||
+      fail_with_game_log "the game played lane $((lane + 1))'s hit ${by_lane[lane]} times, where $scored presses scored"
+  done
+  echo "ok: the game played all $asked hits it was asked for (by lane: $played)"
+}
 
 game_running() { kill -0 "$game_pid" 2>/dev/null; }
 

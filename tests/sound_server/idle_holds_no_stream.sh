@@ -13,13 +13,16 @@ start_the_game
 idle() { [[ "$(playing_streams_of "$game_pid")" == 0 && "$(sink_state "$sound_sink")" == SUSPENDED ]]; }
 describe() { echo "the game plays $(playing_streams_of "$game_pid") streams and the sink is $(sink_state)"; }
 wait_until "$wait_limit" idle || fail_with_game_log "at the title, $(describe)"
-# The sound loads behind the window: idle still once it surely has.
-sleep 2
-idle || fail_with_game_log "at the title, 2 s later, $(describe)"
+# The sound loads behind the window, the tune's file mapped last: idle still once it has.
+tune_mapped() { grep -q '/play1\.wav$' "/proc/$game_pid/maps"; }
+wait_until "$wait_limit" tune_mapped || fail_with_game_log "the game did not load its sound within $wait_limit s"
+idle || fail_with_game_log "at the title, with the sound loaded, $(describe)"
 echo "ok: at the title the game plays no stream and the sink is suspended"
 
 probe first --start --seconds 6
-[[ -n "$(value_of first start_to_sound_ms)" ]] || fail_with_game_log "START after idling played no sound"
+# "unplaced": it sounded, but the recording's stamps put its onset before START.
+[[ -n "$(value_of first start_to_sound_ms)" || "$(value_of first start_to_sound)" == unplaced ]] ||
+  fail_with_game_log "START after idling played no sound"
 echo "ok: START after idling played the tune"
 
 # Nobody presses now: ten misses end the game.

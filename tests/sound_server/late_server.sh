@@ -13,8 +13,9 @@ wait_until "$wait_limit" said_something || fail "the game said nothing about the
 echo "ok: the game said: $(head -n 1 "$out/game.log")"
 
 sound_server_start
-# The game looks for the server again within 2 s.
-sleep 2
+# The game looks for the server again every second, and says when it answers.
+sound_back() { (($(log_lines "Nolu: sound back") > 0)); }
+wait_until "$wait_limit" sound_back || fail_with_game_log "the game did not find the server within $wait_limit s"
 probe played --start --seconds 8 --record "$out/played.wav"
 report music "$out/played.wav"
 [[ "$(value_of music sound)" != none ]] || fail_with_game_log "the game played no sound on the late server"

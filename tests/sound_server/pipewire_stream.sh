@@ -33,6 +33,13 @@ ask() {
   read_answer
 }
 answer_of() { sed -n "s/^$1=//p" <<<"$answers"; }
+# Stops the stream, until the server has stopped running it.
+deactivate() {
+  ask deactivate
+  awk -v ms="$(answer_of stopped_ms)" 'BEGIN { exit !(ms < 10000) }' ||
+    fail "the server still ran the stream 10 s after it was stopped"
+  echo "measured: the stop reached the server in $(answer_of stopped_ms) ms"
+}
 
 # The PipeWire node of the probe's stream, found through its sink input.
 node_of_probe() {
@@ -91,14 +98,14 @@ echo "ok: the stream shows as Nolu, a game's playback"
 
 check_resting "built, inactive"
 activate "first start"
-ask deactivate
+deactivate
 # The server suspends a sink after 5 s of idling: as at the title.
 check_resting "stopped"
 activate "start after idling"
 ask data_thread 3
 echo "measured: the data thread wakes $(answer_of wake_ups_per_quantum) times and runs" \
   "$(answer_of cpu_us_per_quantum) us a quantum"
-ask deactivate
+deactivate
 
 ask listen
 (($(answer_of peak) > 0)) || fail "the active stream played nothing into the sink"

@@ -133,8 +133,11 @@ public:
             std::printf("first_mix_ms=%.2f\n", firstMixAfter(mixer_, start));
         } else if (command == "deactivate") {
             stream_->setActive(false);
-            // A quantum under way when it stopped may still mix.
-            std::this_thread::sleep_for(100ms);
+            // Quanta go on being mixed until the stop has reached the server.
+            const Clock::time_point asked = Clock::now();
+            while (stream_->isStreaming() && msSince(asked) < 10000)
+                std::this_thread::sleep_for(200us);
+            std::printf("stopped_ms=%.2f\n", msSince(asked));
             inactiveSince_ = Clock::now();
         } else if (command == "listen") {
             listen();

@@ -2,7 +2,8 @@
 # The game on a real sound server, played for 20 s with one press per bar as
 # it enters the judgement window: every press is heard as its lane's hit, the
 # tune starts with START and plays on without crackle, the mixers show the
-# stream as "Nolu" with the game's icon, and nothing is said on standard error.
+# stream as "Nolu" with the game's icon, nothing is said on standard error,
+# and the game's account of its hits, as it quits, has every one played.
 # Usage: plays_hits_and_tune.sh KIND GAME LAYOUT_TOOL TOOLS_DIR SOUNDS_DIR OUT_DIR
 set -euo pipefail
 source "$(dirname "$0")/game_on_server.sh"
@@ -67,3 +68,8 @@ fi
 game_running || fail_with_game_log "the game ended"
 [[ ! -s "$out/game.log" ]] || fail_with_game_log "the game said something on a working server"
 echo "ok: the game said nothing"
+quit_the_game
+probes=(played)
+[[ ! -s $out/replayed.txt ]] || probes+=(replayed)
+every_hit_played "${probes[@]}"
+[[ $(grep -vc '^Nolu: hits: ' "$out/game.log") == 0 ]] || fail_with_game_log "the game said more than its hits as it quit"

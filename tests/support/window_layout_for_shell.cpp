@@ -33,6 +33,8 @@ int main()
     printCentre("button_s", layout::buttonS.inPixels());
     printCentre("button_d", layout::buttonD.inPixels());
     printCentre("f_target", layout::fTarget.inPixels());
+    // In the version window's client area.
+    printCentre("about_ok_button", layout::about::okButton.inPixels());
 
     // The lines lie in the field: their client-area pixels start at its inner area.
     const auto inClient = [](const layout::Line& line) {

@@ -1,24 +1,45 @@
 #!/usr/bin/env bash
 # Starts the real game in hostile surroundings and checks that it still opens
-# its window, plays and ends on END (or, without a display, says why in one
-# line and exits 1).
+# its window, plays and ends on END (or, where no display can be opened, says
+# why in one line and exits 1).
 # Usage: hostile_start.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL
 # shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
 game=$1
 layout_tool=$2
 
-# No display: one clear line and exit code 1, instead of Qt's abort.
-set +e
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" 2>&1)
-code=$?
-set -e
-expected="nolu: cannot open the game window: no display (DISPLAY is not set)"
-if [[ $code -ne 1 || "$said" != "$expected" ]]; then
-  echo "FAIL: no display: exit $code, said: $said" >&2
-  exit 1
-fi
-echo "ok: no display"
+# A display that cannot be opened: one line naming it and what is missing,
+# and exit code 1, instead of Qt's abort.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# An X display number no server holds (no socket, no lock).
+free_display=900
+while [[ -e /tmp/.X11-unix/X$free_display || -e /tmp/.X$free_display-lock ]]; do ((free_display += 1)); done
+mkdir "$work/runtime" "$work/no-plugins"
+said_cannot="nolu: cannot open the game window:"
+# name | environment | what the game must say
+displays=(
+  "no display||$said_cannot no display (DISPLAY is not set)"
+  "an X display with nothing there|DISPLAY=:$free_display|$said_cannot no X display answers at DISPLAY=:$free_display"
+  "a Wayland socket missing|WAYLAND_DISPLAY=nolu-none XDG_RUNTIME_DIR=$work/runtime|$said_cannot no Wayland compositor at $work/runtime/nolu-none; DISPLAY is not set"
+  "no Wayland plugin|WAYLAND_DISPLAY=nolu-none XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM_PLUGIN_PATH=$work/no-plugins|$said_cannot Qt's Wayland plugin is not installed (package qt6-wayland) for WAYLAND_DISPLAY=nolu-none; DISPLAY is not set"
+  "Wayland and X both gone|XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$work/runtime DISPLAY=:$free_display|$said_cannot no Wayland compositor at $work/runtime/wayland-0; no X display answers at DISPLAY=:$free_display"
+)
+for entry in "${displays[@]}"; do
+  IFS='|' read -r name environment expected <<<"$entry"
+  set +e
+  # shellcheck disable=SC2086 # the environment is a list of words
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE $environment "$game" 2>&1)
+  code=$?
+  set -e
+  if [[ $code -ne 1 || "$said" != "$expected" ]]; then
+    echo "FAIL: $name: exit $code, said: $said" >&2
+    exit 1
+  fi
+  echo "ok: $name"
+done
+rm -rf "$work"
+trap - EXIT
 
 # shellcheck source=../support/shell/virtual_display.sh
 source "$(dirname "$0")/../support/shell/virtual_display.sh"
@@ -38,13 +59,8 @@ printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fc</cachedir></fontconfi
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
-# Under the sanitizers: see qt_accessibility_bridge.supp. Qt is built without
-# frame pointers, so only the slow unwinder reaches the frame it names.
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-  suppressions=$(cd "$(dirname "$0")" && pwd)/qt_accessibility_bridge.supp
-  export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-fi
+# Under the sanitizers: see qt_accessibility_bridge.supp.
+ignore_library_leaks "$(cd "$(dirname "$0")" && pwd)/qt_accessibility_bridge.supp"
 
 # name | program | environment for it | what it must say on standard error
 cases=(

@@ -3,7 +3,8 @@
 # layouts, with real key events: where the layout has no Latin letters
 # (Russian, Greek) the keys at the places of A, S, D and F play the lanes;
 # where it has them (French AZERTY) the key labelled A plays lane 1, though it
-# lies where US keyboards have Q.
+# lies where US keyboards have Q; AltGr with a lane's letter plays the lane
+# where it gives another letter (French, Polish, German).
 # Usage: keyboard_layouts.sh GAME_EXECUTABLE WINDOW_LAYOUT_TOOL [SCREENSHOT_DIR]
 # shellcheck disable=SC2154 # the layout comes from load_window_layout
 set -euo pipefail
@@ -77,8 +78,13 @@ start_a_game
 lanes_play_under ru Cyrillic_ef Cyrillic_yeru Cyrillic_ve Cyrillic_a
 # Greek: the key at the place of A.
 lanes_play_under gr Greek_alpha
-# French: the key labelled A, at the place of US Q.
-lanes_play_under fr a
+# French: the key labelled A, at the place of US Q, alone and with AltGr ("æ").
+lanes_play_under fr a ISO_Level3_Shift+a
+# Polish and German: AltGr with the lanes' letters gives other letters
+# (Polish "ą", "ś", "ð", "æ"; German "æ", "ſ", "ð", "đ"), which count as the letters.
+altgr_lanes=(ISO_Level3_Shift+a ISO_Level3_Shift+s ISO_Level3_Shift+d ISO_Level3_Shift+f)
+lanes_play_under pl a "${altgr_lanes[@]}"
+lanes_play_under de "${altgr_lanes[@]}"
 
 kill -0 "$game_pid" 2>/dev/null || fail_with_game_log "the game died"
 echo "screenshots in $shots"

@@ -60,10 +60,23 @@ HitOnset::Match HitOnset::matchAt(const std::vector<float>& mono, std::size_t fr
     return {dot, energy > 0 ? dot / std::sqrt(headEnergy_ * energy) : 0};
 }
 
+std::size_t HitOnset::lastStart(const std::vector<float>& mono, std::size_t toFrame) const
+{
+    return std::min(toFrame, mono.size() >= head_.size() ? mono.size() - head_.size() + 1 : 0);
+}
+
+double HitOnset::bestLikeness(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const
+{
+    double best = 0;
+    for (std::size_t frame = fromFrame; frame < lastStart(mono, toFrame); ++frame)
+        best = std::max(best, matchAt(mono, frame).likeness);
+    return best;
+}
+
 std::optional<std::size_t> HitOnset::find(const std::vector<float>& mono, std::size_t fromFrame,
                                           std::size_t toFrame) const
 {
-    toFrame = std::min(toFrame, mono.size() >= head_.size() ? mono.size() - head_.size() + 1 : 0);
+    toFrame = lastStart(mono, toFrame);
     // First where the recording holds the most of the sound, among the frames
     // that have its shape: a hit sounds loudest early, while its decaying tone
     // keeps that shape long after, and another sound starting with it blurs
@@ -92,4 +105,40 @@ std::optional<std::size_t> HitOnset::find(const std::vector<float>& mono, std::s
         }
     }
     return at;
+}
+
+void HitOnset::takeOut(std::vector<float>& mono, std::size_t frame) const
+{
+    const std::size_t length = std::min(sound_.size(), mono.size() > frame ? mono.size() - frame : 0);
+    double dot = 0;
+    double energy = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        dot += double(sound_[i]) * mono[frame + i];
+        energy += double(sound_[i]) * sound_[i];
+    }
+    if (energy == 0)
+        return;
+    const double level = dot / energy;
+    for (std::size_t i = 0; i < length; ++i)
+        mono[frame + i] = float(mono[frame + i] - level * sound_[i]);
+}
+
+std::optional<std::size_t> findAmong(const std::vector<HitOnset>& sounds, std::size_t which,
+                                     const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame)
+{
+    if (const auto found = sounds[which].find(mono, fromFrame, toFrame))
+        return found;
+    std::vector<float> rest;
+    for (std::size_t other = 0; other < sounds.size(); ++other) {
+        if (other == which)
+            continue;
+        if (const auto found = sounds[other].find(mono, fromFrame, toFrame)) {
+            if (rest.empty())
+                rest = mono;
+            sounds[other].takeOut(rest, *found);
+        }
+    }
+    if (rest.empty())
+        return std::nullopt;
+    return sounds[which].find(rest, fromFrame, toFrame);
 }

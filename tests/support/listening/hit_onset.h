@@ -21,6 +21,14 @@ public:
     // loudest match counts, as a decaying hit resembles itself long after.
     std::optional<std::size_t> find(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const;
 
+    // How closely the sound's start resembles the recording where it does most
+    // within [fromFrame, toFrame): for telling why a sound was not found.
+    double bestLikeness(const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame) const;
+
+    // Takes the sound, started at `frame`, out of the recording, at the level
+    // the recording holds it.
+    void takeOut(std::vector<float>& mono, std::size_t frame) const;
+
     const std::vector<float>& sound() const { return sound_; }
 
 private:
@@ -29,12 +37,20 @@ private:
         double likeness = 0; // the normalized correlation: its shape alone
     };
     Match matchAt(const std::vector<float>& mono, std::size_t frame) const;
+    std::size_t lastStart(const std::vector<float>& mono, std::size_t toFrame) const;
 
     int rate_;
     std::vector<float> sound_;
     std::vector<float> head_; // what is matched: the first 20 ms
     double headEnergy_ = 0;
 };
+
+// Where sound `which` of `sounds` starts within [fromFrame, toFrame), as
+// HitOnset::find gives it; where another of them starts with it (two lanes
+// pressed at once) and the sum resembles neither closely enough, it is
+// looked for again once the others found there are taken out.
+std::optional<std::size_t> findAmong(const std::vector<HitOnset>& sounds, std::size_t which,
+                                     const std::vector<float>& mono, std::size_t fromFrame, std::size_t toFrame);
 
 // The recording's channels averaged, as floats.
 std::vector<float> monoOf(const Recording& recording);

@@ -10,12 +10,46 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 constexpr int kRate = 48000;
+
+// Where a test writes its files: a folder of its own, as ctest runs each
+// test in a process of its own beside others that write files of the same names.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nolu-listening-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder for the test's files");
+        dir_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+const ScratchFolder& scratch()
+{
+    static const ScratchFolder folder;
+    return folder;
+}
 
 // Stereo, a chord of three sines at about -16 dBFS, like a tune's steady part.
 Recording chord(double seconds)
@@ -125,7 +159,7 @@ std::string writeHit(int rate, double hz = 523.25)
         hit.samples.push_back(
             std::int16_t(9000 * rise * std::exp(-t / 0.08) * std::sin(2 * std::numbers::pi * hz * t)));
     }
-    const std::string path = testing::TempDir() + "hit" + std::to_string(int(hz)) + ".wav";
+    const std::string path = scratch().file("hit" + std::to_string(int(hz)) + ".wav");
     writeWave(path, hit);
     return path;
 }
@@ -168,6 +202,35 @@ TEST(HitOnset, FoundAtItsFirstFrameWhenAnotherHitStartsWithIt)
     EXPECT_NEAR(double(*found), double(at), 0.004 * kRate);
     std::remove(file.c_str());
     std::remove(otherFile.c_str());
+}
+
+// The game's own lane sounds as a recording once held them, all four within
+// 32 ms as the probe pressed four bars that entered the judgement window
+// together, under the tune: lane 4's start and lane 3's, half a millisecond
+// apart, summed, resemble neither closely enough (lane 4 matched at 0.59).
+// Each is found, at its start, once the others found there are taken out.
+TEST(HitOnset, EachOfFourLanesStruckTogetherIsFoundAtItsStart)
+{
+    std::vector<HitOnset> lanes;
+    for (int lane = 1; lane <= 4; ++lane)
+        lanes.emplace_back(std::string(NOLU_LANE_SOUNDS_DIR) + "/kou" + std::to_string(lane) + ".wav", kRate);
+    const std::size_t starts[] = {18466, 18903, 20027, 20000}; // lane by lane
+    const float laneGain = 0.575f;                             // the game's -4.8 dB
+    Recording recording = chord(1);
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        std::vector<float> sound = lanes[lane].sound();
+        for (float& sample : sound)
+            sample *= laneGain;
+        addSound(recording, sound, starts[lane]);
+    }
+    const std::vector<float> mono = monoOf(recording);
+    EXPECT_FALSE(lanes[3].find(mono, 15000, 40000).has_value()) << "lane 4 no longer hidden: the case shows nothing";
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        SCOPED_TRACE("lane " + std::to_string(lane + 1));
+        const auto found = findAmong(lanes, lane, mono, starts[lane] - kRate / 50, starts[lane] + kRate / 2);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_NEAR(double(*found), double(starts[lane]), 0.004 * kRate);
+    }
 }
 
 TEST(HitOnset, NotFoundInMusicAlone)
@@ -284,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SettlingReads,
 TEST(WaveFile, ReadsBackWhatWasWritten)
 {
     const Recording written = chord(0.1);
-    const std::string path = testing::TempDir() + "chord.wav";
+    const std::string path = scratch().file("chord.wav");
     writeWave(path, written);
     const Recording read = readWave(path);
     EXPECT_EQ(read.rate, kRate);

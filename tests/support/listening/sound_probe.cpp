@@ -33,6 +33,7 @@
 #include "game_state.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -207,35 +208,77 @@ void reportClicks(const MonitorRecorder& recorder, const std::vector<float>& mon
     printSummary("click_to_sound", latencies);
 }
 
+// Why a press was not heard, as words: how much its lane's sound resembled
+// the recording at best where it was listened for, and where other lanes'
+// hits start near it ("likeness=0.52 near=2@+3.1ms").
+std::string whyUnheard(const MonitorRecorder& recorder, const std::vector<float>& mono,
+                       const std::vector<HitOnset>& lanes, const Press& press, std::size_t from)
+{
+    const std::size_t to = recorder.frameOf(press.at) + kListenFrames;
+    char likeness[32];
+    std::snprintf(likeness, sizeof likeness, "likeness=%.2f", lanes[press.lane].bestLikeness(mono, from, to));
+    std::string words = likeness;
+    words += " near=";
+    for (int lane = 0; lane < int(lanes.size()); ++lane) {
+        if (lane == press.lane)
+            continue;
+        if (const auto found = lanes[lane].find(mono, from, to)) {
+            char near[48];
+            std::snprintf(near, sizeof near, "%d@%+.1fms,", lane + 1, 1000 * (recorder.secondsOf(*found) - press.at));
+            words += near;
+        }
+    }
+    return words;
+}
+
+std::string perLane(const std::array<long, 4>& counts)
+{
+    return std::to_string(counts[0]) + "," + std::to_string(counts[1]) + "," + std::to_string(counts[2]) + "," +
+        std::to_string(counts[3]);
+}
+
 // The scoring presses: from each to its lane's hit in the recording.
 void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono, const std::vector<HitOnset>& lanes,
                 const std::vector<Press>& presses)
 {
-    const auto scored = std::count_if(presses.begin(), presses.end(), [](const Press& p) { return p.scored; });
-    std::printf("presses_scored=%td\n", scored);
+    std::array<long, 4> scoredByLane{};
+    std::array<long, 4> heardByLane{};
     std::vector<double> latencies;
     std::size_t unrecorded = 0;
     std::string unheard; // lane@second of the recording, for each press not heard
+    std::string unheardWhy;
     for (const Press& press : presses) {
         if (!press.scored)
             continue;
+        ++scoredByLane[press.lane];
         const std::size_t pressed = recorder.frameOf(press.at);
         const std::size_t from = pressed > kStampSlackFrames ? pressed - kStampSlackFrames : 0;
-        const auto found = lanes[press.lane].find(mono, from, pressed + kListenFrames);
+        const auto found = findAmong(lanes, std::size_t(press.lane), mono, from, pressed + kListenFrames);
         if (!recorder.continuous(from, found ? *found : pressed + kListenFrames)) {
             ++unrecorded; // between the press and its hit, or where it would be heard, the recording skipped
             continue;
         }
-        if (found)
+        if (found) {
             latencies.push_back(1000 * (recorder.secondsOf(*found) - press.at));
-        else {
+            ++heardByLane[press.lane];
+        } else {
             // Appended piecewise: GCC 12 warns falsely about a literal added to a temporary string.
-            if (!unheard.empty())
+            if (!unheard.empty()) {
                 unheard += ',';
-            unheard += std::to_string(press.lane + 1) + "@" + std::to_string(double(pressed) / MonitorRecorder::kRate);
+                unheardWhy += ';';
+            }
+            const std::string where =
+                std::to_string(press.lane + 1) + "@" + std::to_string(double(pressed) / MonitorRecorder::kRate);
+            unheard += where;
+            unheardWhy += where;
+            unheardWhy += ' ';
+            unheardWhy += whyUnheard(recorder, mono, lanes, press, from);
         }
     }
-    std::printf("presses_unrecorded=%zu\nhits_heard=%zu\n", unrecorded, latencies.size());
+    std::printf("presses_scored=%ld\npresses_scored_by_lane=%s\n",
+                scoredByLane[0] + scoredByLane[1] + scoredByLane[2] + scoredByLane[3], perLane(scoredByLane).c_str());
+    std::printf("presses_unrecorded=%zu\nhits_heard=%zu\nhits_heard_by_lane=%s\n", unrecorded, latencies.size(),
+                perLane(heardByLane).c_str());
     if (!latencies.empty())
         std::printf("first_hit_ms=%.2f\n", latencies.front());
     printSummary("key_to_sound", latencies);
@@ -243,7 +286,7 @@ void reportHits(const MonitorRecorder& recorder, const std::vector<float>& mono,
     std::printf("key_to_sound_each_ms=");
     for (std::size_t i = 0; i < latencies.size(); ++i)
         std::printf(i ? ",%.1f" : "%.1f", latencies[i]);
-    std::printf("\nunheard=%s\n", unheard.c_str());
+    std::printf("\nunheard=%s\nunheard_why=%s\n", unheard.c_str(), unheardWhy.c_str());
 }
 
 int run(const Options& options)
@@ -288,10 +331,15 @@ int run(const Options& options)
     if (options.start) {
         const std::size_t startFrame = recorder.frameOf(startPressed);
         std::printf("start_at_s=%.3f\n", recording.seconds(startFrame));
-        if (auto sound = firstSoundFrame(recording, startFrame))
-            std::printf("start_to_sound_ms=%.2f\n", 1000 * (recorder.secondsOf(*sound) - startPressed));
-        else
+        const auto sound = firstSoundFrame(recording, startFrame);
+        if (!sound)
             std::printf("start_to_sound=none\n");
+        else if (*sound == startFrame && startFrame > 0)
+            // Already sounding at the frame stamped for START: the stamps after
+            // the monitor's pause placed the tune too early, and its onset is lost.
+            std::printf("start_to_sound=unplaced\n");
+        else
+            std::printf("start_to_sound_ms=%.2f\n", 1000 * (recorder.secondsOf(*sound) - startPressed));
     }
     std::printf("presses=%zu\n", presses.size());
     if (!options.hammerMs)

@@ -27,18 +27,24 @@
 #                                     its log in $shots/game.log; waits for its
 #                                     window (wait_for_game_window)
 #   end_game                          ends the game if it still runs
+#   end_game_with_f3 WHAT             END from the keyboard; the game must exit 0
 #   wait_for_game_window              the game's window shown and painted; sets window
 #   shoot NAME                        a screenshot, $shots/NAME.png
 #   wait_for_colour WHAT NAME X Y W H R,G,B
 #                                     re-shoots NAME until the box is all that colour
 #   box_sum NAME X Y W H              a checksum of a box of a screenshot
 #   wait_until SECONDS COMMAND...     runs COMMAND until it succeeds
-#   start_window_manager              openbox on the display, until the script exits
+#   start_window_manager [NAME]       a window manager on the display (openbox
+#                                     unless NAME says another), until the
+#                                     script exits
 #   activate_game_window              the game window ($window) activated, with
 #                                     the keyboard focus
 #   open_version_window               HELP > VERSION from the keyboard on the game
 #                                     window; sets version_window
 #   end_process PID                   ends a background process of the script
+#   ignore_library_leaks SUPPRESSIONS under the sanitizers, leaks LeakSanitizer
+#                                     is told to leave (a library's, not the
+#                                     game's) are left, wherever they start
 #
 # Boxes are in the game window's client area (below the menu bar), in pixels.
 
@@ -122,6 +128,14 @@ game_log=
 shots=${shots:-}
 
 x_server_answers() { xdpyinfo >/dev/null 2>&1; }
+
+# Qt and the system's libraries are built without frame pointers, so only
+# the slow unwinder reaches the library frame a suppression names.
+ignore_library_leaks() {
+  [[ -n ${ASAN_OPTIONS:-} ]] || return 0
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+  export LSAN_OPTIONS="suppressions=$1:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
 
 # Starts Xvfb on a display number it picks itself and a session bus, exports
 # DISPLAY and DBUS_SESSION_BUS_ADDRESS, and ends both, and the game, when the
@@ -208,6 +222,17 @@ start_game_on_display() {
   wait_for_game_window
 }
 
+# F3 (END) on the game, which must end with exit code 0; WHAT begins the
+# failure's line.
+end_game_with_f3() {
+  xdotool key F3
+  wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "$1: F3 did not end the game"
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=
+  [[ $code -eq 0 ]] || fail_with_game_log "$1: the game ended with exit code $code"
+}
+
 # Fails with one line, then what the game said.
 fail_with_game_log() {
   echo "FAIL: $*" >&2
@@ -257,12 +282,20 @@ wait_for_game_window() {
   wait_until "$wait_limit" game_window_shown_or_game_gone ||
     fail_with_game_log "the game window was not shown within $wait_limit s"
   [[ -n "$window" ]] || fail_with_game_log "the game ended before it showed its window"
-  find_client_area
   # A window that is mapped but not yet painted shows whatever lay under it;
   # once painted, the left part inside the points counter's border is white.
-  wait_for_colour "the game window painted" first-paint \
-    $((points_counter_x + 4)) $((points_counter_y + 4)) $((points_counter_width / 2)) $((points_counter_height / 2)) \
-    "255,255,255"
+  # Some window managers (KWin) place the window only after it shows, so
+  # each look finds it again.
+  wait_until "$wait_limit" game_window_painted ||
+    fail_with_game_log "the game window painted: the points counter's left part is" \
+      "$(box_colour first-paint "${first_paint_box[@]}"), not white, after $wait_limit s"
+  echo "ok: the game window painted"
+}
+game_window_painted() {
+  find_client_area
+  first_paint_box=($((points_counter_x + 4)) $((points_counter_y + 4)) $((points_counter_width / 2))
+    $((points_counter_height / 2)))
+  box_shows first-paint "${first_paint_box[@]}" "255,255,255"
 }
 
 shoot() { import -window root "$shots/$1.png"; }
@@ -332,16 +365,37 @@ open_version_window() {
   version_window=$other_window
 }
 
-# openbox, for the tests that need what a window manager does (frames, the
-# task bar's states, activation); it announces itself on the root window once
-# it manages the screen.
+# A window manager on the display, openbox unless NAME says another, for the
+# tests that need what a window manager does (frames, the task bar's states,
+# activation), until the script exits. Each gets a home folder of its own for
+# the settings it writes; each announces itself on the root window once it
+# manages the screen.
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 start_window_manager() {
-  local tool
-  for tool in openbox xprop; do
+  local name=${1:-openbox} tool home
+  local -a command
+  case $name in
+    openbox) command=(openbox --sm-disable) ;;
+    xfwm4) command=(xfwm4 --compositor=off --sm-client-disable) ;;
+    metacity) command=(metacity) ;;
+    mutter) command=(mutter --x11) ;;
+    kwin_x11) command=(kwin_x11) ;;
+    fluxbox) command=(fluxbox) ;;
+    icewm) command=(icewm) ;;
+    *) fail "no way known to start the window manager $name" ;;
+  esac
+  for tool in "${command[0]}" xprop; do
     command -v "$tool" >/dev/null || fail "missing tool: $tool"
   done
-  openbox --sm-disable >/dev/null 2>&1 &
+  home=$(mktemp -d)
+  on_exit rm -rf "$home"
+  # fluxbox sets a wallpaper through a helper that, failing on Xvfb, says so
+  # in a window of its own, which takes the keyboard.
+  mkdir "$home/.fluxbox"
+  echo "background: none" >"$home/.fluxbox/overlay"
+  # KWIN_COMPOSE=N: a compositing KWin draws the screen where Xvfb's
+  # screenshots do not look.
+  HOME=$home KWIN_COMPOSE=N XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache "${command[@]}" >"$home/log" 2>&1 &
   on_exit end_process "$!"
-  wait_until "$wait_limit" window_manager_runs || fail "openbox did not take the screen within $wait_limit s"
+  wait_until "$wait_limit" window_manager_runs || fail "$name did not take the screen within $wait_limit s"
 }

@@ -1,0 +1,7 @@
+#include "display_check.h"
+
+// The desktop is always there.
+std::string missingDisplay()
+{
+    return {};
+}
