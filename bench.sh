@@ -152,7 +152,9 @@ remedy() {
       echo "a shorter buffer (PulseAudio) or quantum (PipeWire), which costs dropouts on a busy machine" ;;
     "START after idling"*)
       echo "a stream held open but silent at the title, as on PipeWire, which costs the server's CPU while idle" ;;
-    "Dropouts"* | "Every core busy"*)
+    "Dropouts"*)
+      echo "a larger buffer or quantum, which costs key-to-sound time" ;;
+    "Every core busy"*)
       echo "for a press not heard: the sound thread's own account of what it played and dropped; for a dropout: a larger buffer or quantum, which costs key-to-sound time" ;;
     "Idle CPU"*)
       echo "the stream closed sooner after GAME OVER, so the sink suspends" ;;
