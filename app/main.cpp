@@ -1,16 +1,15 @@
 // Nolu: builds the game's parts, wires them together and opens the game window.
 
 #include "display_check.h"
+#include "standard_error_lines.h"
 #include "start_game.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int, char* argv[])
 {
     if (const std::string why = missingDisplay(); !why.empty()) {
-        std::fprintf(stderr, "nolu: cannot open the game window: %s\n", why.c_str());
+        writeWholeLine("nolu: cannot open the game window: " + why);
         return 1;
     }
     return startGame(argv[0], [](PlayerGame& player) {

@@ -4,6 +4,7 @@
 #include "desktop_bell.h"
 #include "engine_loader.h"
 #include "game_parts.h"
+#include "standard_error_lines.h"
 #include "unit_random.h"
 #include "window_thread_priority.h"
 
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <iostream>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -49,9 +49,13 @@ private:
 // controllers, watched on a thread of their own, and a higher priority for
 // the window's thread, asked of the desktop. The start-up benchmarks
 // build the same, so they pay for what the player's start-up pays for.
+// Each of the two threads says what the game goes without on standard
+// error through a stream of its own, so their lines never run together.
 struct PlayerGame {
-    BackgroundGameSound sound{[](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), std::cerr); }, std::cerr,
-                              BackgroundGameSound::Loading::WhenAsked};
+    StandardErrorLines soundLines;
+    StandardErrorLines controllerLines;
+    BackgroundGameSound sound{[this](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), soundLines); },
+                              soundLines, BackgroundGameSound::Loading::WhenAsked};
     DesktopBell bell;
     UnitRandom unit{UnitRandom::freshSeed()};
     GameParts parts{sound, bell, [this] { return unit(); }};
@@ -64,7 +68,7 @@ struct PlayerGame {
         sound.beginLoading();
         controllers = std::jthread([this](std::stop_token stop) {
             const auto toWindow = [this](ControllerPress press) { parts.window.takeControllerPress(press); };
-            watchControllersWithEngine(stop, toWindow, parts.window.gameRunning(), std::cerr);
+            watchControllersWithEngine(stop, toWindow, parts.window.gameRunning(), controllerLines);
         });
         // On the window's thread, the one raised; after the controllers' thread
         // is made, which would otherwise inherit the raised level, or not.
