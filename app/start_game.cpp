@@ -1,12 +1,15 @@
 #include "start_game.h"
 
 #include "font_preload.h"
+#include "platform_choice.h"
 #include "server_environment.h"
 
 #include <QApplication>
 #include <QtGlobal>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 void setUpWindowSystem()
 {
@@ -29,11 +32,17 @@ int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
     FontPreload fontPreload;
     // The game reads no command line, and Qt would take options of its own
     // from it (-reverse mirrors the window, -style restyles it): Qt is given
-    // the program's name alone. The platform is still chosen through the
+    // the program's name alone, and the platform when the game names it
+    // (platform_choice.h). The player still chooses one through the
     // environment (QT_QPA_PLATFORM), which Qt reads by itself.
-    int qtArgumentCount = 1;
-    char* qtArguments[] = {programName, nullptr};
-    QApplication app(qtArgumentCount, qtArguments);
+    std::string platform = platformToName();
+    char platformOption[] = "-platform";
+    std::vector<char*> qtArguments{programName};
+    if (!platform.empty())
+        qtArguments.insert(qtArguments.end(), {platformOption, platform.data()});
+    int qtArgumentCount = static_cast<int>(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication app(qtArgumentCount, qtArguments.data());
 
     PlayerGame player;
     fontPreload.wait();
