@@ -6,7 +6,9 @@
 #include "wave_decoding.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -32,18 +34,29 @@ float gainOf(double decibels)
 GameMix::GameMix(const SoundDirs& searchDirs, std::ostream& log)
 {
     SilenceReport silent;
+    // A file cut short plays what it holds, and is named for it.
+    const auto noteIfCutShort = [&silent](const std::string& fileName, const std::filesystem::path& path,
+                                          const WaveLayout& layout) {
+        if (layout.cutShort())
+            silent.addCutShort(fileName, path.string() + " is cut short after " + layout.shortfall());
+    };
     for (int lane = 0; lane < kLanes; ++lane) {
         try {
-            laneSamples_[lane] = decodeWave(readSoundFile(laneFile(lane), searchDirs));
+            const auto path = findSoundFile(laneFile(lane), searchDirs);
+            DecodedWave wave = decodeWaveFile(path);
+            laneSamples_[lane] = std::move(wave.samples);
             lanes_[lane] = mixer_.addSound(laneSamples_[lane], gainOf(kLaneDecibels));
+            noteIfCutShort(laneFile(lane), path, wave.layout);
         } catch (const SoundUnavailable& why) {
             silent.add(laneFile(lane), why.what());
         }
     }
     try {
-        tune_.emplace(findSoundFile(kTuneFile, searchDirs));
+        const auto path = findSoundFile(kTuneFile, searchDirs);
+        tune_.emplace(path);
         music_ = mixer_.addSound(tune_->samples(), 1);
         readMusicAhead(0); // START plays at once
+        noteIfCutShort(kTuneFile, path, tune_->layout());
     } catch (const SoundUnavailable& why) {
         silent.add(kTuneFile, why.what());
     }

@@ -4,23 +4,24 @@
 #include "sound_unavailable.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <string>
+#include <system_error>
 
 namespace {
 
-std::uint32_t little(const unsigned char* at, int bytes)
+bool inMixFormat(const WaveLayout& layout)
 {
-    std::uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | at[i];
-    return value;
+    return layout.pcm && layout.channels == mixFormat::kChannels && layout.rate == mixFormat::kRate &&
+        layout.bitsPerSample == 16;
 }
 
 // The file, mapped; a file that cannot be is a sound that cannot be heard.
+// An empty file cannot be mapped: it is named for what it is.
 FileMapping mapped(const std::filesystem::path& path)
 {
+    std::error_code unknown;
+    if (std::filesystem::file_size(path, unknown) == 0)
+        throw SoundUnavailable(path.string() + " is empty");
     try {
         return FileMapping(path);
     } catch (const FileMapping::Unreadable& why) {
@@ -32,30 +33,13 @@ FileMapping mapped(const std::filesystem::path& path)
 
 MappedWave::MappedWave(const std::filesystem::path& path)
     : file_(mapped(path))
+    , layout_(readWaveLayout({file_.bytes(), file_.size()}, path.string()))
 {
-    const unsigned char* bytes = file_.bytes();
-    const std::size_t size = file_.size();
-    bool inMixFormat = false;
-    if (size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WAVE", 4) == 0) {
-        // Walks the chunks: "fmt " must say 16-bit PCM in the mix format, "data" holds the samples.
-        for (std::size_t at = 12; at + 8 <= size;) {
-            const std::uint32_t length = little(bytes + at + 4, 4);
-            const unsigned char* body = bytes + at + 8;
-            if (std::memcmp(bytes + at, "fmt ", 4) == 0 && length >= 16 && at + 8 + 16 <= size) {
-                inMixFormat = little(body, 2) == 1 && little(body + 2, 2) == mixFormat::kChannels &&
-                    little(body + 4, 4) == mixFormat::kRate && little(body + 14, 2) == 16;
-            } else if (std::memcmp(bytes + at, "data", 4) == 0) {
-                samples_ = body;
-                sampleBytes_ = std::min<std::size_t>(length, size - (at + 8));
-                sampleBytes_ -= sampleBytes_ % mixFormat::kBytesPerFrame;
-                break;
-            }
-            at += 8 + length + (length & 1);
-        }
-    }
-    if (!inMixFormat || !samples_)
-        throw SoundUnavailable("not a WAVE sound the game can play (" + path.filename().string() + " is not " +
-                               std::to_string(mixFormat::kRate) + " Hz 16-bit stereo)");
+    if (!inMixFormat(layout_))
+        throw SoundUnavailable(path.string() + " is a WAVE sound of " + layout_.format() + ", not " +
+                               std::to_string(mixFormat::kRate) + " Hz 16-bit stereo");
+    samples_ = file_.bytes() + layout_.dataOffset;
+    sampleBytes_ = layout_.dataBytes - layout_.dataBytes % mixFormat::kBytesPerFrame;
 }
 
 std::span<const Mixer::Sample> MappedWave::samples() const

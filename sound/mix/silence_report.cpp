@@ -12,8 +12,15 @@ void SilenceReport::add(const std::string& fileName, const std::string& why)
         same->second += ", " + fileName;
 }
 
+void SilenceReport::addCutShort(const std::string& fileName, const std::string& why)
+{
+    cutShort_.emplace_back(fileName, why);
+}
+
 void SilenceReport::write(std::ostream& out) const
 {
     for (const auto& [why, files] : causes_)
         out << "Nolu: no sound from " << files << ": " << why << '\n';
+    for (const auto& [file, why] : cutShort_)
+        out << "Nolu: " << file << " stops early: " << why << '\n';
 }

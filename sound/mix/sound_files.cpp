@@ -4,6 +4,8 @@
 #include "sound_unavailable.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -58,11 +60,13 @@ std::filesystem::path findSoundFile(const std::string& fileName, const SoundDirs
     throw SoundUnavailable("not found in " + (lookedIn.empty() ? "no folder" : lookedIn));
 }
 
-std::vector<unsigned char> readSoundFile(const std::string& fileName, const SoundDirs& dirs)
+std::vector<unsigned char> readSoundFile(const std::filesystem::path& path)
 {
-    const auto path = findSoundFile(fileName, dirs);
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SoundUnavailable(path.string() + " cannot be read");
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::vector<unsigned char> bytes;
+    if (in)
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in && !in.eof())
+        throw SoundUnavailable(path.string() + " cannot be read (" + std::strerror(errno) + ")");
+    return bytes;
 }

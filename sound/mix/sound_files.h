@@ -19,5 +19,5 @@ SoundDirs defaultSoundDirs();
 // naming the places looked in.
 std::filesystem::path findSoundFile(const std::string& fileName, const SoundDirs& dirs);
 
-// The bytes of that file.
-std::vector<unsigned char> readSoundFile(const std::string& fileName, const SoundDirs& dirs);
+// The bytes of the file at `path`. Throws SoundUnavailable naming it and why it cannot be read.
+std::vector<unsigned char> readSoundFile(const std::filesystem::path& path);

@@ -130,7 +130,7 @@ TEST(SoundDecoding, AHitSoundAtAnotherRateOrLayoutIsConvertedOnceToTheMixFormat)
 {
     constexpr int kCdRate = 44100;
     const std::vector<std::int16_t> second(kCdRate, 1000); // one second of mono
-    const auto samples = decodeWave(TestSounds::waveFile(kCdRate, 1, second));
+    const auto samples = decodeWave(TestSounds::waveFile(kCdRate, 1, second), "a test sound");
     EXPECT_NEAR(static_cast<double>(samples.size()) / mixFormat::kChannels, mixFormat::kRate, 64);
     EXPECT_NEAR(samples[mixFormat::kRate], 1000, 2) << "the level changed";
     EXPECT_NEAR(samples[mixFormat::kRate + 1], 1000, 2) << "the right side is silent";
@@ -202,7 +202,13 @@ struct UnavailableCase {
     // Each line the game says, to the letter; "<dir>" stands for the test
     // folder, and a line ending in "(" goes on with SDL's own reason and ")".
     std::vector<std::string> lines;
+    double tuneSeconds = TestSounds::kTuneLength; // what is left of the tune to play
 };
+
+// A WAVE file's header before its samples, as TestSounds writes it.
+constexpr std::size_t kHeaderBytes = 44;
+constexpr std::size_t kLaneBytesPerSecond = 2 * TestSounds::kRate;     // mono
+constexpr std::size_t kTuneBytesPerSecond = 2 * 2 * TestSounds::kRate; // stereo
 
 TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperationIsHarmless)
 {
@@ -217,14 +223,62 @@ TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperati
         {"no sound file at all",
          removeAll,
          {"Nolu: no sound from kou1.wav, kou2.wav, kou3.wav, kou4.wav, play1.wav: not found in <dir>, "
-          "/nonexistent/nolu"}},
-        {"undecodable hit sound",
+          "/nonexistent/nolu"},
+         0},
+        {"empty hit sound",
+         [](const TestSounds& files) { files.replace("kou1.wav", {}); },
+         {"Nolu: no sound from kou1.wav: <dir>/kou1.wav is empty"}},
+        {"empty tune",
+         [](const TestSounds& files) { files.replace("play1.wav", {}); },
+         {"Nolu: no sound from play1.wav: <dir>/play1.wav is empty"},
+         0},
+        {"hit sound of random bytes",
          [](const TestSounds& files) { files.spoil("kou2.wav"); },
-         {"Nolu: no sound from kou2.wav: not a WAVE sound the game can play ("}},
-        {"undecodable tune",
+         {"Nolu: no sound from kou2.wav: <dir>/kou2.wav is not a WAVE file"}},
+        {"tune of random bytes",
          [](const TestSounds& files) { files.spoil("play1.wav"); },
-         {"Nolu: no sound from play1.wav: not a WAVE sound the game can play (play1.wav is not 48000 Hz 16-bit "
-          "stereo)"}},
+         {"Nolu: no sound from play1.wav: <dir>/play1.wav is not a WAVE file"},
+         0},
+        {"tune of another format",
+         [](const TestSounds& files) {
+             files.replace("play1.wav", TestSounds::waveFile(44100, 1, std::vector<std::int16_t>(44100, 3000)));
+         },
+         {"Nolu: no sound from play1.wav: <dir>/play1.wav is a WAVE sound of 44100 Hz 16-bit mono, not 48000 Hz "
+          "16-bit stereo"},
+         0},
+        {"hit sound of another format: converted, not a fault",
+         [](const TestSounds& files) {
+             files.replace("kou3.wav", TestSounds::waveFile(22050, 2, std::vector<std::int16_t>(22050, 3000)));
+         },
+         {}},
+        {"tune cut short",
+         [](const TestSounds& files) { files.cut("play1.wav", kHeaderBytes + kTuneBytesPerSecond); },
+         {"Nolu: play1.wav stops early: <dir>/play1.wav is cut short after 1.0 of 3.2 seconds"},
+         1.0},
+        {"hit sound cut short",
+         [](const TestSounds& files) { files.cut("kou4.wav", kHeaderBytes + kLaneBytesPerSecond / 10); },
+         {"Nolu: kou4.wav stops early: <dir>/kou4.wav is cut short after 0.1 of 0.5 seconds"}},
+        {"hit sound cut inside its header",
+         [](const TestSounds& files) { files.cut("kou1.wav", kHeaderBytes - 4); },
+         {"Nolu: no sound from kou1.wav: <dir>/kou1.wav is cut short before its sound begins"}},
+        {"hit sound with a format and no sound",
+         [](const TestSounds& files) { files.cut("kou2.wav", kHeaderBytes - 8); },
+         {"Nolu: no sound from kou2.wav: <dir>/kou2.wav is a WAVE file with no sound in it"}},
+        {"hit sound in a coding the game cannot decode",
+         [](const TestSounds& files) {
+             auto bytes = files.bytes("kou3.wav");
+             bytes[20] = 0x55; // the format tag: MPEG layer 3
+             files.replace("kou3.wav", bytes);
+         },
+         {"Nolu: no sound from kou3.wav: <dir>/kou3.wav is a WAVE sound the game cannot decode ("}},
+        {"two causes: one line each, the silent files first",
+         [](const TestSounds& files) {
+             files.cut("play1.wav", kHeaderBytes + 2 * kTuneBytesPerSecond);
+             files.replace("kou2.wav", {});
+         },
+         {"Nolu: no sound from kou2.wav: <dir>/kou2.wav is empty",
+          "Nolu: play1.wav stops early: <dir>/play1.wav is cut short after 2.0 of 3.2 seconds"},
+         2.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,6 +288,7 @@ TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperati
 
         std::ostringstream log;
         MixedSoundOutput sound({files.dir(), "/nonexistent/nolu"}, log, onSdl);
+        EXPECT_NEAR(sound.musicSeconds(), c.tuneSeconds, 1e-9);
         ASSERT_TRUE(sound.open().ok);
         sound.playMusicFrom(0);
         sound.stopMusic();

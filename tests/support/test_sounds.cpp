@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -109,4 +110,20 @@ int TestSounds::mixedLevel(int level)
 void TestSounds::spoil(const std::string& fileName) const
 {
     write(dir_ / fileName, Bytes(64, 0x5A));
+}
+
+std::vector<unsigned char> TestSounds::bytes(const std::string& fileName) const
+{
+    std::ifstream in(dir_ / fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void TestSounds::replace(const std::string& fileName, const std::vector<unsigned char>& bytes) const
+{
+    write(dir_ / fileName, bytes);
+}
+
+void TestSounds::cut(const std::string& fileName, std::size_t bytes) const
+{
+    std::filesystem::resize_file(dir_ / fileName, bytes);
 }

@@ -39,6 +39,10 @@ public:
     void remove(const std::string& fileName) const;
     // Replaces a file with bytes no decoder accepts.
     void spoil(const std::string& fileName) const;
+    std::vector<unsigned char> bytes(const std::string& fileName) const;
+    void replace(const std::string& fileName, const std::vector<unsigned char>& bytes) const;
+    // Keeps the file's first `bytes` bytes, as a copy that stopped early would.
+    void cut(const std::string& fileName, std::size_t bytes) const;
 
 private:
     std::filesystem::path dir_;
