@@ -28,6 +28,8 @@
 #                                     window (wait_for_game_window)
 #   end_game                          ends the game if it still runs
 #   end_game_with_f3 WHAT             END from the keyboard; the game must exit 0
+#   expect_only_game_lines LOG WHAT   fails unless LOG holds only the game's
+#                                     own lines, each whole
 #   wait_for_game_window              the game's window shown and painted; sets window
 #   shoot NAME                        a screenshot, $shots/NAME.png
 #   wait_for_colour WHAT NAME X Y W H R,G,B
@@ -238,6 +240,18 @@ fail_with_game_log() {
   echo "FAIL: $*" >&2
   [[ -z "$game_log" ]] || cat "$game_log" >&2
   exit 1
+}
+
+# Fails unless every line of LOG is one of the game's own, whole: each
+# begins with "Nolu: " (or "nolu: ") and holds it once. A library's own line,
+# or two of the game's run together, fails it.
+expect_only_game_lines() {
+  local log=$1 what=$2 line
+  while IFS= read -r line || [[ -n $line ]]; do
+    if [[ ! $line =~ ^[Nn]olu:\  || $line =~ .[Nn]olu:\  ]]; then
+      fail_with_game_log "$what: a line on standard error that is not one of the game's own: $line"
+    fi
+  done <"$log"
 }
 
 # Sets window to the game's window if X shows it now: mapped and viewable
