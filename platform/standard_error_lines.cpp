@@ -28,8 +28,8 @@ void writeWholeLine(std::string_view line, int fd)
     std::string whole;
     whole.reserve(line.size() + 1);
     whole.append(line).push_back('\n');
-    // One write: a pipe or a terminal takes a line of this size at once;
-    // what a full pipe leaves over goes out next, still before any other line of this thread.
+    // One write, which the system keeps whole (a pipe up to its atomic size
+    // of some kilobytes); only what a signal cuts off goes out in another.
     for (std::size_t done = 0; done < whole.size();) {
         const long wrote = writeSome(fd, whole.data() + done, whole.size() - done);
         if (wrote < 0 && errno == EINTR)
