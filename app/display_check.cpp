@@ -17,24 +17,6 @@ QString environment(const char* name)
     return qEnvironmentVariable(name);
 }
 
-// Qt looks for platform plugins in QT_QPA_PLATFORM_PLUGIN_PATH alone when it
-// is set, else in the platforms folder of each plugin folder.
-bool waylandPluginInstalled()
-{
-    QStringList folders;
-    if (const QString only = environment("QT_QPA_PLATFORM_PLUGIN_PATH"); !only.isEmpty()) {
-        folders = only.split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    } else {
-        for (const QString& folder : environment("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
-            folders << folder + QStringLiteral("/platforms");
-        folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
-    }
-    for (const QString& folder : folders)
-        if (!QDir(folder).entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty())
-            return true;
-    return false;
-}
-
 bool isSocket(const QString& path)
 {
     struct stat status { };
@@ -73,6 +55,24 @@ std::string x11Missing()
 }
 
 } // namespace
+
+// Qt looks for platform plugins in QT_QPA_PLATFORM_PLUGIN_PATH alone when it
+// is set, else in the platforms folder of each plugin folder.
+bool waylandPluginInstalled()
+{
+    QStringList folders;
+    if (const QString only = environment("QT_QPA_PLATFORM_PLUGIN_PATH"); !only.isEmpty()) {
+        folders = only.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    } else {
+        for (const QString& folder : environment("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+            folders << folder + QStringLiteral("/platforms");
+        folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    }
+    for (const QString& folder : folders)
+        if (!QDir(folder).entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
 
 std::string missingDisplay()
 {

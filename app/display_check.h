@@ -10,3 +10,6 @@
 // or those QT_QPA_PLATFORM names. A platform other than those two named there
 // is left to Qt, and so is Windows, whose desktop is always there.
 std::string missingDisplay();
+
+// Whether Qt's Wayland platform plugin is installed where Qt looks for it.
+bool waylandPluginInstalled();

@@ -1,10 +1,8 @@
 #include "platform_choice.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPluginLoader>
+#include "display_check.h"
+
+#include <QByteArray>
 #include <QtGlobal>
 
 std::string platformToName()
@@ -14,24 +12,8 @@ std::string platformToName()
         return "";
     const bool waylandAnnounced =
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (waylandAnnounced && !platformPluginInstalled("wayland"))
+    if (waylandAnnounced && !waylandPluginInstalled())
         return "xcb";
 #endif
     return "";
-}
-
-bool platformPluginInstalled(const std::string& key)
-{
-    // Where Qt looks for its plugins (QT_PLUGIN_PATH, then its own folder),
-    // read from each plugin's metadata, as Qt does, without loading it.
-    const QString wanted = QString::fromStdString(key);
-    for (const QString& folder : QCoreApplication::libraryPaths()) {
-        const QDir platforms(folder + "/platforms");
-        for (const QString& file : platforms.entryList(QDir::Files)) {
-            const QJsonObject about = QPluginLoader(platforms.filePath(file)).metaData().value("MetaData").toObject();
-            if (about.value("Keys").toArray().contains(wanted))
-                return true;
-        }
-    }
-    return false;
 }

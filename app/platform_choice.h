@@ -8,6 +8,3 @@
 // prints a line of its own on every start before it goes on to X11: there
 // the game names X11 itself.
 std::string platformToName();
-
-// Whether one of Qt's installed platform plugins answers to `key` ("xcb", "wayland").
-bool platformPluginInstalled(const std::string& key);

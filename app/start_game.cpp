@@ -3,11 +3,11 @@
 #include "font_preload.h"
 #include "platform_choice.h"
 #include "server_environment.h"
+#include "standard_error_lines.h"
 
 #include <QApplication>
 #include <QtGlobal>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +49,6 @@ int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
     const int status = run(player);
     // For the tests that listen to the game: what became of every hit.
     if (qEnvironmentVariableIsSet("NOLU_HIT_ACCOUNT"))
-        std::cerr << "Nolu: hits: " << describe(player.sound.account()) << '\n';
+        writeWholeLine("Nolu: hits: " + describe(player.sound.account()));
     return status;
 }
