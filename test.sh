@@ -39,13 +39,14 @@ check_formatting() {
 }
 
 # Every tracked shell script (those named .sh and those whose first line
-# names a shell) as shellcheck finds it, with .shellcheckrc's settings.
+# names a shell) as shellcheck finds it, with .shellcheckrc's settings,
+# one script to a shellcheck, side by side: each follows what its script sources.
 check_shell_scripts() {
   local file scripts=()
   while IFS= read -r -d '' file; do
     [[ $file == *.sh ]] || head -n 1 -- "$file" | grep -q '^#!.*\(sh\|bash\)$' && scripts+=("$file")
   done < <(git ls-files -z)
-  shellcheck -- "${scripts[@]}" || {
+  printf '%s\0' "${scripts[@]}" | xargs -0 -n 1 -P "$jobs" shellcheck -- || {
     echo "FAIL: shellcheck finds the things above in the shell scripts" >&2
     exit 1
   }
