@@ -41,15 +41,20 @@ check_formatting() {
 # Every tracked shell script (those named .sh and those whose first line
 # names a shell) as shellcheck finds it, with .shellcheckrc's settings,
 # one script to a shellcheck, side by side: each follows what its script sources.
+# Scripts that passed as they are now are not checked again.
 check_shell_scripts() {
-  local file scripts=()
+  local file scripts=() passed=.cache/shellcheck-passed digest
   while IFS= read -r -d '' file; do
     [[ $file == *.sh ]] || head -n 1 -- "$file" | grep -q '^#!.*\(sh\|bash\)$' && scripts+=("$file")
-  done < <(git ls-files -z)
+  done < <(git ls-files -z -- '*.sh' && git grep -lz -I -E '^#!.*(sh|bash)$' -- ':!*.sh')
+  digest=$({ shellcheck --version; printf '%s\n' "${scripts[@]}"; cat .shellcheckrc "${scripts[@]}"; } | sha256sum)
+  [[ -f $passed && $(<"$passed") == "$digest" ]] && return
   printf '%s\0' "${scripts[@]}" | xargs -0 -n 1 -P "$jobs" shellcheck -- || {
     echo "FAIL: shellcheck finds the things above in the shell scripts" >&2
     exit 1
   }
+  mkdir -p "$(dirname "$passed")"
+  echo "$digest" >"$passed"
 }
 
 # Configures and builds with PRESET (CMakePresets.json), checks every test has
