@@ -1,5 +1,6 @@
 #include "start_game.h"
 
+#include "carried_faces.h"
 #include "font_preload.h"
 #include "platform_choice.h"
 #include "server_environment.h"
@@ -43,9 +44,13 @@ int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
     int qtArgumentCount = static_cast<int>(qtArguments.size());
     qtArguments.push_back(nullptr);
     QApplication app(qtArgumentCount, qtArguments.data());
+    // The window's texts choose their faces from the font database as they
+    // are built: from here on Qt reads the font configuration the thread has
+    // loaded.
+    fontPreload.wait();
+    addCarriedFaces();
 
     PlayerGame player;
-    fontPreload.wait();
     const int status = run(player);
     // For the tests that listen to the game: what became of every hit.
     if (qEnvironmentVariableIsSet("NOLU_HIT_ACCOUNT"))

@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this
 # The Debian packages the game needs to build and run, those its tests add, and
-# those of the Windows stage (a cross compiler, Wine, and the Japanese locale's
+# those of the Windows stage (a cross compiler, Wine and its own fonts, and the Japanese locale's
 # source for the code page Wine runs the tests in).
 # Sourced by run.sh, test.sh and the Windows build scripts.
 NOLU_BUILD_PACKAGES=(
@@ -8,7 +8,7 @@ NOLU_BUILD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools
   libsdl2-dev libpipewire-0.3-dev libfluidsynth-dev libxcb1-dev libxkbcommon-x11-dev libfontconfig-dev
   timgm6mb-soundfont
-  fontconfig fonts-ipafont-gothic fonts-aoyagi-kouzan-t
+  fontconfig fonts-horai-umefont fonts-aoyagi-kouzan-t
 )
 NOLU_TEST_PACKAGES=(
   googletest libgtest-dev clang-format shellcheck python3
@@ -18,7 +18,7 @@ NOLU_TEST_PACKAGES=(
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libxtst-dev
 )
 NOLU_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix wine wine64 locales
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine locales
 )
 # Building the game itself for Windows (tools/windows/): Debian's source
 # packages unpacked, Ninja, and the installer maker.

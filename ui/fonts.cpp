@@ -1,8 +1,15 @@
 #include "fonts.h"
 
-QFont fonts::sized(const QString& face, qreal points)
+#include <QFontDatabase>
+
+QString fonts::family(const Face& face)
 {
-    QFont font(face);
+    return QFontDatabase::hasFamily(face.named) ? face.named : face.standIn;
+}
+
+QFont fonts::sized(const Face& face, qreal points)
+{
+    QFont font(family(face));
     font.setPointSizeF(points);
     return font;
 }

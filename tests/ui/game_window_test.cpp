@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -192,7 +193,7 @@ private slots:
         const QString gameTexts = QStringLiteral("POINTSMISS0123456789ASDF NoluGAMEOVER(C)");
         const QString japaneseTexts = QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報ｼｽﾃﾑ(&S)...現時点ではを使用できません開発ﾁｰﾑ");
         const struct {
-            QString face;
+            fonts::Face face;
             QString texts;
         } uses[] = {
             {fonts::reisho, gameTexts},
@@ -200,13 +201,27 @@ private slots:
             {fonts::gothicProportional, gameTexts + japaneseTexts},
         };
         for (const auto& use : uses) {
-            QFont font(use.face, 14);
+            const QString family = fonts::family(use.face);
+            QFont font(family, 14);
             font.setStyleStrategy(QFont::NoFontMerging); // no glyph borrowed from another face
-            QCOMPARE(QFontInfo(font).family(), use.face);
+            QCOMPARE(QFontInfo(font).family(), family);
             const QFontMetrics metrics(font);
             for (QChar c : use.texts)
-                QVERIFY2(metrics.inFont(c), qPrintable(use.face + QStringLiteral(" lacks ") + c));
+                QVERIFY2(metrics.inFont(c), qPrintable(family + QStringLiteral(" lacks ") + c));
         }
+    }
+
+    // A text takes its named face where the font database has it, and the
+    // stand-in only where it has not.
+    void namedFacesComeFirst()
+    {
+        const QString installed = QStringLiteral("Ume Gothic");
+        const QString missing = QStringLiteral("No Such Face Anywhere");
+        const QString standIn = QStringLiteral("AoyagiKouzanFontT");
+        QCOMPARE(fonts::family({installed, standIn}), installed);
+        QCOMPARE(fonts::family({missing, standIn}), standIn);
+        QCOMPARE(fonts::sized({installed, standIn}, 14.25).family(), installed);
+        QCOMPARE(fonts::sized({missing, standIn}, 14.25).family(), standIn);
     }
 
     // Every text is set in its face, at a size of whole pixels on the
@@ -217,7 +232,7 @@ private slots:
         frmAbout about(window, recorded->parts.sysInfo);
         const struct {
             QWidget* control;
-            QString face;
+            fonts::Face face;
         } uses[] = {
             {find(controlNames::pointsCounter), fonts::reisho},
             {find(controlNames::missCounter), fonts::reisho},
@@ -238,7 +253,7 @@ private slots:
             QVERIFY(use.control);
             const QFont font = use.control->font();
             const qreal pixels = font.pointSizeF() * 96 / 72;
-            QVERIFY2(font.family() == use.face && pixels >= 1 && pixels == qRound(pixels),
+            QVERIFY2(font.family() == fonts::family(use.face) && pixels >= 1 && pixels == qRound(pixels),
                      qPrintable(QStringLiteral("%1: %2 %3 pt")
                                     .arg(use.control->objectName(), font.family())
                                     .arg(font.pointSizeF())));
@@ -263,6 +278,39 @@ private slots:
                      qPrintable(QStringLiteral("%1: the digits end %2 px in from the border")
                                     .arg(name)
                                     .arg(innerRight - inkRight)));
+        }
+    }
+
+    // Every text lies whole inside its box, wrapped as its label wraps it:
+    // the label would cut what does not. Below the last line's baseline
+    // only the letters' own shapes count, not the face's whole descent.
+    void everyTextFitsItsBox()
+    {
+        frmAbout about(window, recorded->parts.sysInfo);
+        const QLabel* labels[] = {
+            find<QLabel>(controlNames::pointsCaption),
+            find<QLabel>(controlNames::missCaption),
+            find<QLabel>(controlNames::title),
+            find<QLabel>(controlNames::credit),
+            find<QLabel>(controlNames::gameOver),
+            about.findChild<QLabel*>(controlNames::about::title),
+            about.findChild<QLabel*>(controlNames::about::version),
+            about.findChild<QLabel*>(controlNames::about::credit),
+        };
+        for (const QLabel* label : labels) {
+            QVERIFY(label);
+            const QRect box = label->contentsRect();
+            const QFontMetrics metrics(label->font());
+            const QRect lines = metrics.boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text());
+            const int inkBottom =
+                lines.bottom() - metrics.descent() + std::max(0, metrics.tightBoundingRect(label->text()).bottom());
+            QVERIFY2(lines.right() <= box.right() && inkBottom <= box.bottom(),
+                     qPrintable(QStringLiteral("%1: \"%2\" takes %3 px of its box's %4 across and %5 of its %6 down")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(lines.right() - box.left() + 1)
+                                    .arg(box.width())
+                                    .arg(inkBottom - box.top() + 1)
+                                    .arg(box.height())));
         }
     }
 

@@ -3,14 +3,15 @@
 # tools/windows/build-libraries.sh put in the cache, and packs it with every
 # file it needs beside it: a folder to run from, a zip and, with Debian's
 # nsis, an installer.
-# Usage: tools/windows/build-game.sh [BUILD_DIR]     (default: build-windows-game)
+# Usage: tools/windows/build-game.sh [BUILD_DIR]     (default: build-windows-game;
+#                                                   jobs: $NOLU_JOBS or every core)
 # Prints the folder, the zip and the installer it made.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/tools/windows/cache.sh"
 source "$repo/tools/packages.sh"
 build=$(realpath -m "${1:-$repo/build-windows-game}")
-jobs=$(nproc)
+jobs=${NOLU_JOBS:-$(nproc)}
 
 for library in "$windows_qt" "$windows_sdl"; do
   if [[ ! -e $library/.complete ]]; then
@@ -35,7 +36,7 @@ mkdir -p "$build"
 # play1.wav once, and the Windows game plays that file.
 step "the tune, rendered for this machine's build"
 quietly "$build/host-configure.log" cmake -S "$repo" -B "$build/host" -D CMAKE_BUILD_TYPE=Release -D BUILD_TESTING=OFF
-quietly "$build/host-build.log" cmake --build "$build/host" --target nolu_tune
+quietly "$build/host-build.log" cmake --build "$build/host" --parallel "$jobs" --target nolu_tune
 tune=$build/host/assets/sounds/play1.wav
 
 step "Nolu.exe"
@@ -66,6 +67,17 @@ for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   cp "$(x86_64-w64-mingw32-g++-posix -print-file-name="$runtime")" "$folder/"
 done
 x86_64-w64-mingw32-strip "$folder/Nolu.exe"
+# The faces that stand in for the Windows faces the window was drawn for,
+# where a machine lacks them: Debian's, as the Linux game's, each with its
+# licence (Debian's copyright file, which holds the licence's whole text).
+mkdir -p "$folder/fonts"
+while read -r package face; do
+  cp "$(dpkg -L "$package" | grep "/$face\$")" "$folder/fonts/"
+  cp "/usr/share/doc/$package/copyright" "$folder/fonts/${face%.ttf}-licence.txt"
+done <<FACES
+fonts-aoyagi-kouzan-t AoyagiKouzanT.ttf
+fonts-horai-umefont ume-pgo4.ttf
+FACES
 
 zip=$build/Nolu-$version-windows-x64.zip
 step "the zip $zip"

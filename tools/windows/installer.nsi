@@ -42,6 +42,10 @@ SetCompressor /SOLID lzma
   !insertmacro ${Action} "styles" "qwindowsvistastyle.dll"
   !insertmacro ${Action} "imageformats" "qjpeg.dll"
   !insertmacro ${Action} "imageformats" "qico.dll"
+  !insertmacro ${Action} "fonts" "AoyagiKouzanT.ttf"
+  !insertmacro ${Action} "fonts" "AoyagiKouzanT-licence.txt"
+  !insertmacro ${Action} "fonts" "ume-pgo4.ttf"
+  !insertmacro ${Action} "fonts" "ume-pgo4-licence.txt"
 !macroend
 
 !macro InstallFile Folder Name
@@ -80,6 +84,7 @@ Section "Uninstall"
   RMDir "$INSTDIR\platforms"
   RMDir "$INSTDIR\styles"
   RMDir "$INSTDIR\imageformats"
+  RMDir "$INSTDIR\fonts"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
