@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this
 # The Debian packages the game needs to build and run, those its tests add, and
-# those of the Windows stage (a cross compiler, Wine and its own fonts, and the Japanese locale's
-# source for the code page Wine runs the tests in).
+# those of the Windows stage (a cross compiler, Wine and its own fonts, and
+# the Japanese locale's source for the code page Wine runs the tests in).
 # Sourced by run.sh, test.sh and the Windows build scripts.
 NOLU_BUILD_PACKAGES=(
   build-essential cmake pkg-config git ca-certificates

@@ -3,8 +3,10 @@
 # builds the game with tools/windows/build-game.sh, installs and uninstalls it
 # silently, plays it through the display test the Linux game passes (the field,
 # the keys, the F target's drag), then through the Windows checks (the task
-# bar, the version window's launcher, the sound, F3's exit code), and at
-# 144 dpi (its pictures drawn for 150 %).
+# bar, the version window's launcher, the sound, F3's exit code), at 144 dpi
+# (its pictures drawn for 150 %), and checks its texts fit their boxes at 96
+# and 144 dpi. The game runs as a Japanese player's Windows has it
+# (wine_game.sh): code page 932, Wine's own fonts.
 # Skips in one line where the Windows libraries are not built on this machine.
 # Usage: game_under_wine.sh WINDOW_LAYOUT_TOOL OUT_DIR
 set -euo pipefail
@@ -16,13 +18,16 @@ out=$2
 source "$repo/tools/windows/cache.sh"
 for library in "$windows_qt" "$windows_sdl"; do
   if [[ ! -e $library/.complete ]]; then
-    echo "skipped: no Windows libraries in $windows_cache (tools/windows/build-libraries.sh builds them once, about 45 min)"
+    echo "skipped: no Windows libraries in $windows_cache (tools/windows/build-libraries.sh builds them once: see docs/windows.md)"
     exit 77
   fi
 done
 for tool in wine wineserver; do
   command -v "$tool" >/dev/null || { echo "FAIL: missing tool: $tool" >&2; exit 1; }
 done
+# Wine takes code page 932 from the Japanese locale, as a Japanese player's Windows has it.
+locale -a 2>/dev/null | grep -qx 'ja_JP.utf8' ||
+  { echo "FAIL: no ja_JP.UTF-8 locale for Wine's code page 932 (as root: localedef -i ja_JP -f UTF-8 ja_JP.UTF-8)" >&2; exit 1; }
 
 mkdir -p "$out"
 made=$("$repo/tools/windows/build-game.sh" "$out/build")
@@ -51,4 +56,8 @@ echo "ok: the uninstaller removed it"
 "$repo/tests/ui/play_under_xvfb.sh" "$game" "$layout_tool" "$out/play"
 "$here/launcher_sound_and_exit.sh" "$game" "$layout_tool" "$out/launcher"
 "$here/pictures_at_144_dpi.sh" "$game" "$layout_tool" "$out/pictures"
+# The texts in the faces the game carries, at 100 and 150 %.
+for dpi in 96 144; do
+  NOLU_WINE_DPI=$dpi "$repo/tests/ui/texts_fit.sh" "$game" "$layout_tool" "$out/texts-$dpi-dpi" $((dpi * 100 / 96))
+done
 echo "ok: Nolu.exe plays under Wine (screenshots in $out)"
