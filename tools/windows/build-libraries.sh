@@ -5,16 +5,18 @@
 # source packages of the versions installed here. Nothing goes into the repo:
 # everything lands in the cache folder, one install folder per library.
 # Usage: tools/windows/build-libraries.sh        (cache: $NOLU_WINDOWS_CACHE or
-#                                                  ~/.cache/nolu-windows)
-# The machine's apt sources are left as they are: the deb-src lines live in a
-# private apt configuration inside the cache.
+#                                                  ~/.cache/nolu-windows;
+#                                                  jobs: $NOLU_JOBS or every core)
+# First installs the Debian packages it builds with that are missing (the
+# cross compiler, Wine, CMake...). The machine's apt sources are left as they
+# are: the deb-src lines live in a private apt configuration inside the cache.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/tools/windows/cache.sh"
 source "$repo/tools/packages.sh"
 "$repo/tools/ensure-packages.sh" "${NOLU_BUILD_PACKAGES[@]}" "${NOLU_WINDOWS_PACKAGES[@]}" "${NOLU_WINDOWS_GAME_PACKAGES[@]}"
 
-jobs=$(nproc)
+jobs=${NOLU_JOBS:-$(nproc)}
 toolchain=$repo/cmake/mingw-w64.cmake
 mkdir -p "$windows_cache"
 log_dir=$windows_cache/logs
