@@ -5,8 +5,12 @@
 # stream as "Nolu" with the game's icon, nothing is said on standard error,
 # and the game's account of its hits, as it quits, has every one played.
 # Usage: plays_hits_and_tune.sh KIND GAME LAYOUT_TOOL TOOLS_DIR SOUNDS_DIR OUT_DIR
+# With NOLU_STREAM_ICON set empty, no icon name is looked for: the Windows
+# game under Wine names its stream from its version record, and Windows'
+# mixers show the executable's own icon.
 set -euo pipefail
 source "$(dirname "$0")/game_on_server.sh"
+icon=${NOLU_STREAM_ICON-nolu}
 
 sound_server_up "$kind"
 start_the_game
@@ -14,7 +18,8 @@ start_the_game
 stream_shows_as_nolu() {
   local properties
   properties=$(pactl list sink-inputs)
-  grep -q 'application.name = "Nolu"' <<<"$properties" && grep -q 'application.icon_name = "nolu"' <<<"$properties"
+  grep -q 'application.name = "Nolu"' <<<"$properties" &&
+    { [[ -z $icon ]] || grep -q "application.icon_name = \"$icon\"" <<<"$properties"; }
 }
 
 probe played --start --seconds 20 --record "$out/played.wav" &
@@ -23,8 +28,10 @@ named=yes
 wait_until "$wait_limit" stream_shows_as_nolu || named=$(pactl list sink-inputs | grep -E 'application.(name|icon_name)' | tr -s ' \t\n' ' ')
 # Failing only once the probe is done leaves it to end by itself.
 wait "$probe_pid"
-[[ $named == yes ]] || fail "the mixer shows no stream \"Nolu\" with the icon nolu, but:$named"
-echo "ok: the mixer shows the stream as Nolu with the game's icon"
+[[ $named == yes ]] || fail "the mixer shows no stream \"Nolu\"${icon:+ with the icon $icon}, but:$named"
+with_icon=
+[[ -z $icon ]] || with_icon=" with the game's icon"
+echo "ok: the mixer shows the stream as Nolu$with_icon"
 
 presses=$(value_of played presses)
 ((presses >= 10)) || fail_with_game_log "only $presses bars were pressed in 20 s (see $out/played.txt)"

@@ -15,29 +15,11 @@ repo=$(cd "$here/../.." && pwd)
 layout_tool=$1
 out=$2
 
-source "$repo/tools/windows/cache.sh"
-for library in "$windows_qt" "$windows_sdl"; do
-  if [[ ! -e $library/.complete ]]; then
-    echo "skipped: no Windows libraries in $windows_cache (tools/windows/build-libraries.sh builds them once: see docs/windows.md)"
-    exit 77
-  fi
-done
-for tool in wine wineserver; do
-  command -v "$tool" >/dev/null || { echo "FAIL: missing tool: $tool" >&2; exit 1; }
-done
-# Wine takes code page 932 from the Japanese locale, as a Japanese player's Windows has it.
-locale -a 2>/dev/null | grep -qx 'ja_JP.utf8' ||
-  { echo "FAIL: no ja_JP.UTF-8 locale for Wine's code page 932 (as root: localedef -i ja_JP -f UTF-8 ja_JP.UTF-8)" >&2; exit 1; }
-
-mkdir -p "$out"
-made=$("$repo/tools/windows/build-game.sh" "$out/build")
-folder=$(sed -n 1p <<<"$made")
-installer=$(sed -n '/-setup\.exe$/p' <<<"$made")
-export NOLU_WINDOWS_GAME=$folder/Nolu.exe
-export WINEPREFIX=$out/wine-prefix
+# shellcheck source-path=SCRIPTDIR source=windows_game.sh
+source "$here/windows_game.sh"
+windows_game_built "$out"
+installer=$(sed -n '/-setup\.exe$/p' <<<"$windows_build")
 game=$here/wine_game.sh
-# Each test's game starts the Wine session if none runs; it ends here.
-trap 'WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true' EXIT
 
 # The installer, silently: the game and its uninstaller land in Program
 # Files; the silent uninstall leaves nothing of them.
