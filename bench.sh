@@ -136,6 +136,9 @@ fi
 if wanted sound; then
   # The game on real sound servers, on a virtual X display.
   collect "Sound servers" bench/sound_servers.sh "$build"
+  # The same press to sound through Wine, for the Windows game (about 3 min
+  # where its libraries are built; bench/wine_sound.sh).
+  collect "Wine" bench/wine_sound.sh "$build"
 fi
 
 # What would meet a missed figure, by the start of its name: the levers
