@@ -76,10 +76,16 @@ wait_until "$wait_limit" notepad_shown || fail_with_game_log "the registry's too
 shoot tool-started
 echo "ok: the version window started the program the registry names"
 
-# OK closes the version window; F3 ends the game, with exit code 0.
+# OK closes the version window; F3 ends the game, with exit code 0. Each key
+# waits for its window to hold the keyboard: the tool's window took it, and
+# while the version window is open the game window hands it on to it.
 xdotool windowactivate --sync "$version_window" 2>/dev/null || true
+wait_until "$wait_limit" version_window_has_focus ||
+  fail_with_game_log "the version window did not get the keyboard back from the tool"
 xdotool key Return
-xdotool windowactivate --sync "$game_window" 2>/dev/null || true
+version_window_gone() { ! xwininfo -id "$version_window" 2>/dev/null | grep -q IsViewable; }
+wait_until "$wait_limit" version_window_gone || fail_with_game_log "Return did not close the version window"
+activate_game_window
 xdotool key F3
 wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "F3 did not end the game within $wait_limit s"
 status=0
