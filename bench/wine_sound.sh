@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Wine's figure beside the Linux game's: Nolu.exe, the Windows game, under
 # Wine on PulseAudio and on PipeWire (pipewire-pulse), each started with a
-# null sink whose monitor is recorded (tests/sound_server/sound_server.sh).
+# null sink whose monitor is recorded (tests/support/shell/sound_server.sh).
 # SDL's WASAPI output reaches the server through Wine's PulseAudio driver.
 # 30 s of play a server, one press per bar as it enters the judgement window
-# (tests/sound_server/tools/sound_probe): key press to the hit's onset in the
+# (tests/support/listening/sound_probe): key press to the hit's onset in the
 # monitor. Prints Markdown rows for bench.sh; a figure that could not be
 # measured shows as "not measured" with the reason. About 2 min, and 1 min
 # more to build the Windows game; nothing where the Windows libraries are not
@@ -40,18 +40,18 @@ NOLU_WINDOWS_GAME=$(sed -n 1p <<<"$made")/Nolu.exe
 measure_on() {
   local kind=$1 out=$2
   export WINEPREFIX=$out/wine-prefix
-  source tests/virtual_display.sh
-  source tests/sound_server/sound_server.sh
+  source tests/support/shell/virtual_display.sh
+  source tests/support/shell/sound_server.sh
   on_exit wineserver -k
   require_tools
-  load_window_layout "$build/bench/window_layout_for_shell"
+  load_window_layout "$build/tests/support/window_layout_for_shell"
   start_virtual_display
   sound_server_up "$kind"
   unset QT_QPA_PLATFORM SDL_AUDIODRIVER
   start_game "$out/game.log" tests/windows/wine_game.sh
   wait_for_game_window >/dev/null
   xdotool windowfocus --sync "$window"
-  "$build/bench/sound_server_tools/sound_probe" --left "$left" --top "$top" --sounds assets/sounds \
+  "$build/tests/support/listening/sound_probe" --left "$left" --top "$top" --sounds assets/sounds \
     --calibrate --start --seconds 30 2>"$out/probe.err" || fail "the probe failed: $(tail -n 1 "$out/probe.err")"
 }
 
