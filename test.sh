@@ -82,6 +82,9 @@ check_formatting
 check_shell_scripts
 # Every folder includes only from those beneath it (the order is in the script).
 tools/check_layers.py
+# Before the normal build's tests too: its Wine tests (game_under_wine,
+# heard_under_wine) run Nolu.exe in code page 932.
+if $windows_stage; then ensure_japanese_locale; fi
 case "$group" in
   quick) build_and_test normal quick build-test ;;
   all | normal) build_and_test normal normal build-test ;;
@@ -90,7 +93,6 @@ esac
 # The rules and the launcher cross-built for Windows with MinGW-w64 and
 # -Werror, their tests run under Wine in a Wine prefix of the build's own.
 if $windows_stage; then
-  ensure_japanese_locale
   build_and_test windows windows build-windows
 fi
 
