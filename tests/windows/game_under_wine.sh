@@ -36,6 +36,9 @@ wineserver -w
 echo "ok: the uninstaller removed it"
 
 "$repo/tests/ui/play_under_xvfb.sh" "$game" "$layout_tool" "$out/play"
+# The play test ends its game by a signal, as a player's Windows never does;
+# the next game starts in a Wine session of its own.
+end_wine_session
 "$here/launcher_sound_and_exit.sh" "$game" "$layout_tool" "$out/launcher"
 "$here/pictures_at_144_dpi.sh" "$game" "$layout_tool" "$out/pictures"
 # The texts in the faces the game carries, at 100 and 150 %.

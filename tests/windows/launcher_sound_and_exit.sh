@@ -75,6 +75,11 @@ notepad_shown() { xdotool search --all --onlyvisible --name 'メモ帳|Notepad' 
 wait_until "$wait_limit" notepad_shown || fail_with_game_log "the registry's tool did not start within $wait_limit s"
 shoot tool-started
 echo "ok: the version window started the program the registry names"
+# The tool goes again: Windows would give it the keyboard back once the
+# version window closes, ahead of the game window.
+xdotool windowkill "$(xdotool search --all --onlyvisible --name 'メモ帳|Notepad' | head -n 1)"
+notepad_gone() { ! notepad_shown; }
+wait_until "$wait_limit" notepad_gone || fail "the registry's tool did not end"
 
 # OK closes the version window; F3 ends the game, with exit code 0. Each key
 # waits for its window to hold the keyboard: the tool's window took it, and
@@ -87,7 +92,11 @@ version_window_gone() { ! xwininfo -id "$version_window" 2>/dev/null | grep -q I
 wait_until "$wait_limit" version_window_gone || fail_with_game_log "Return did not close the version window"
 activate_game_window
 xdotool key F3
-wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "F3 did not end the game within $wait_limit s"
+if ! wait_until "$wait_limit" process_gone "$game_pid"; then
+  shoot f3-kept-the-game
+  fail_with_game_log "F3 did not end the game within $wait_limit s (the keyboard on" \
+    "\"$(xdotool getwindowfocus getwindowname 2>/dev/null)\", see $shots/f3-kept-the-game.png)"
+fi
 status=0
 wait "$game_pid" || status=$?
 game_pid=

@@ -10,7 +10,8 @@
 #                                 to what the build made (folder, zip,
 #                                 installer, a line each), and ends the Wine
 #                                 session when the script exits
-#   end_wine_session              ends the prefix's Wine session, if one runs
+#   end_wine_session              ends the prefix's Wine session, if one runs,
+#                                 and waits until it has
 windows_game_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 windows_game_built() {
@@ -39,4 +40,7 @@ windows_game_built() {
   trap end_wine_session EXIT
 }
 
-end_wine_session() { wineserver -k 2>/dev/null || true; }
+end_wine_session() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
