@@ -121,9 +121,10 @@ quit_the_game() {
 }
 
 # A word of the game's account of its hits: asked, played (by lane), waiting,
-# and those left out for each reason (sound/hit_account.h).
+# and those left out for each reason (sound/hit_account.h). The Windows game
+# ends its lines with CR LF.
 hit_account_value() {
-  sed -n 's/^Nolu: hits: //p' "$out/game.log" | tr ' ' '\n' | sed -n "s/^$1=//p"
+  sed -n 's/^Nolu: hits: //p' "$out/game.log" | tr -d '\r' | tr ' ' '\n' | sed -n "s/^$1=//p"
 }
 
 every_hit_played() {
