@@ -5,8 +5,8 @@
 #                                 the Windows libraries are not built here;
 #                                 otherwise builds the game in OUT_DIR/build
 #                                 (tools/windows/build-game.sh), exports
-#                                 NOLU_WINDOWS_GAME and a Wine prefix of the
-#                                 test's own (WINEPREFIX), sets windows_build
+#                                 NOLU_WINDOWS_GAME and a new Wine prefix of
+#                                 the test's own (WINEPREFIX), sets windows_build
 #                                 to what the build made (folder, zip,
 #                                 installer, a line each), and ends the Wine
 #                                 session when the script exits
@@ -35,7 +35,10 @@ windows_game_built() {
   windows_build=$("$windows_game_repo/tools/windows/build-game.sh" "$out/build")
   NOLU_WINDOWS_GAME=$(sed -n 1p <<<"$windows_build")/Nolu.exe
   export NOLU_WINDOWS_GAME
+  # Made anew each run: a prefix keeps what the last run set (its dpi).
   export WINEPREFIX=$out/wine-prefix
+  end_wine_session
+  rm -rf "$WINEPREFIX"
   # Each game starts the Wine session if none runs (wine_game.sh).
   trap end_wine_session EXIT
 }
