@@ -54,8 +54,8 @@ private:
 struct PlayerGame {
     StandardErrorLines soundLines;
     StandardErrorLines controllerLines;
-    BackgroundGameSound sound{[this](std::stop_token) { return loadSoundOutput(defaultSoundDirs(), soundLines); },
-                              soundLines, BackgroundGameSound::Loading::WhenAsked};
+    BackgroundGameSound sound{[this](std::stop_token) { return loadSound(defaultSoundDirs(), soundLines); }, soundLines,
+                              BackgroundGameSound::Loading::WhenAsked};
     DesktopBell bell;
     UnitRandom unit{UnitRandom::freshSeed()};
     GameParts parts{sound, bell, [this] { return unit(); }};

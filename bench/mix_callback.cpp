@@ -24,13 +24,14 @@ constexpr auto kBetweenHits = std::chrono::milliseconds(40); // 25 hits a second
 int main()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto opened = openPlayersSound();
+    MixProbe probe(60 * 48000 / 64); // room for a minute of the shortest buffers
+    const auto opened = openPlayersSound(probe);
     if (!opened) {
         reportRow("Mixing callback", "not measured: no stream opened");
         return 0;
     }
     BackgroundGameSound& sound = *opened;
-    MixProbe probe(60 * 48000 / 64); // room for a minute of the shortest buffers
+    probe.startTiming();
     {
         CpuHog hog;
         sound.startMusic();

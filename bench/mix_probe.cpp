@@ -4,14 +4,22 @@
 #include "mix_format.h"
 
 #include <iostream>
+#include <thread>
 
 namespace {
 
-// The mixer that plays is the engine's, not a copy linked in here.
-void watchTheEnginesMixes(Mixer::Watch* watch)
+// How often the waits look again: well under the shortest buffer.
+constexpr auto kLookEvery = std::chrono::microseconds(200);
+
+template <typename Done> bool waitFor(std::chrono::seconds limit, Done done)
 {
-    if (const EngineEntries* engine = openEngine(std::cerr, "no sound"))
-        engine->watchEveryMix(watch);
+    const auto end = MixProbe::Clock::now() + limit;
+    while (!done()) {
+        if (MixProbe::Clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(kLookEvery);
+    }
+    return true;
 }
 
 } // namespace
@@ -19,23 +27,16 @@ void watchTheEnginesMixes(Mixer::Watch* watch)
 MixProbe::MixProbe(std::size_t capacity)
     : durations_(capacity)
 {
-    watchTheEnginesMixes(this);
 }
 
-MixProbe::~MixProbe()
+void MixProbe::startTiming()
 {
-    unhook();
-}
-
-void MixProbe::unhook()
-{
-    watchTheEnginesMixes(nullptr); // no mix reaches this after that
+    timing_.store(true, std::memory_order_release);
 }
 
 double MixProbe::periodMs() const
 {
-    std::lock_guard lock(mutex_);
-    return 1000.0 * bufferFrames_ / mixFormat::kRate;
+    return 1000.0 * bufferFrames_.load(std::memory_order_relaxed) / mixFormat::kRate;
 }
 
 void MixProbe::mixing()
@@ -43,56 +44,59 @@ void MixProbe::mixing()
     started_ = Clock::now();
 }
 
-void MixProbe::mixed(const Mixer::Sample* samples, int frames)
+void MixProbe::mixed(const MixSource::Sample* samples, int frames)
 {
     const auto now = Clock::now();
-    if (timed_ < durations_.size())
-        durations_[timed_++] = std::chrono::duration<float, std::milli>(now - started_).count();
+    if (timing_.load(std::memory_order_acquire)) {
+        if (const std::size_t timed = timed_.load(std::memory_order_relaxed); timed < durations_.size()) {
+            durations_[timed] = std::chrono::duration<float, std::milli>(now - started_).count();
+            timed_.store(timed + 1, std::memory_order_release);
+        }
+    }
 
     int first = -1;
     for (int sample = 0; sample < 2 * frames && first < 0; ++sample) {
         if (samples[sample] != 0)
             first = sample / 2;
     }
-    {
-        std::lock_guard lock(mutex_);
-        bufferFrames_ = frames;
-        silent_ = first < 0;
-        if (first >= 0 && !heardAt_) {
-            // Mixed by now, `first` frames into the buffer.
-            heardAt_ = now +
-                std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(double(first) / mixFormat::kRate));
-        }
+    bufferFrames_.store(frames, std::memory_order_relaxed);
+    silent_.store(first < 0, std::memory_order_release);
+    if (first >= 0) {
+        // Mixed by now, `first` frames into the buffer.
+        const auto heard = now +
+            std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(double(first) / mixFormat::kRate));
+        Clock::rep none = 0;
+        heardAt_.compare_exchange_strong(none, heard.time_since_epoch().count(), std::memory_order_release,
+                                         std::memory_order_relaxed);
     }
-    changed_.notify_all();
 }
 
 bool MixProbe::armAfterSilence(std::chrono::seconds limit)
 {
-    std::unique_lock lock(mutex_);
-    const bool quiet = changed_.wait_for(lock, limit, [this] { return silent_; });
-    heardAt_.reset();
+    const bool quiet = waitFor(limit, [this] { return silent_.load(std::memory_order_acquire); });
+    heardAt_.store(0, std::memory_order_release);
     return quiet;
 }
 
 std::optional<MixProbe::Clock::time_point> MixProbe::waitHeard(std::chrono::seconds limit)
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, limit, [this] { return heardAt_.has_value(); });
-    return heardAt_;
+    if (!waitFor(limit, [this] { return heardAt_.load(std::memory_order_acquire) != 0; }))
+        return std::nullopt;
+    return Clock::time_point(Clock::duration(heardAt_.load(std::memory_order_acquire)));
 }
 
 std::vector<double> MixProbe::finish()
 {
-    unhook();
-    return {durations_.begin(), durations_.begin() + static_cast<std::ptrdiff_t>(timed_)};
+    timing_.store(false, std::memory_order_release);
+    const std::size_t timed = timed_.load(std::memory_order_acquire);
+    return {durations_.begin(), durations_.begin() + static_cast<std::ptrdiff_t>(timed)};
 }
 
-std::unique_ptr<BackgroundGameSound> openPlayersSound(const SoundDirs& dirs)
+std::unique_ptr<BackgroundGameSound> openPlayersSound(MixProbe& probe, const SoundDirs& dirs)
 {
     auto sound = std::make_unique<BackgroundGameSound>(
-        [dirs](std::stop_token) { return loadSoundOutput(dirs, std::cerr); }, std::cerr);
+        [dirs, &probe](std::stop_token) { return loadSound(dirs, std::cerr, &probe); }, std::cerr);
     sound->startMusic();
     if (!sound->waitUntilOpen(std::chrono::seconds(10)))
         return nullptr;

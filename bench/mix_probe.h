@@ -1,30 +1,31 @@
 #pragma once
 
 #include "background_game_sound.h"
-#include "mixer.h"
 #include "sound_files.h"
+#include "watched_mix.h"
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
-// Watches the game's mixer from the inside, through the sound engine: when
-// each mix began, how long it took, and when the first sound after
-// armAfterSilence() was mixed.
-class MixProbe final : public Mixer::Watch {
+// Watches the game's mix from around the stream's callback, handed to the
+// sound engine as the sound is made: when each mix began, how long it took,
+// and when the first sound after armAfterSilence() was mixed. On the stream's
+// thread it only writes atomics and room it was given beforehand; the waits
+// look at them until they change.
+class MixProbe final : public MixWatch {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Watches every mix from now on; `capacity` mixes are timed.
+    // `capacity` mixes are timed, from startTiming() on.
     explicit MixProbe(std::size_t capacity = 0);
-    ~MixProbe() override;
     MixProbe(const MixProbe&) = delete;
     MixProbe& operator=(const MixProbe&) = delete;
 
+    void startTiming();
     double periodMs() const;
 
     // Forgets the last sound heard, once a whole buffer has been silent.
@@ -32,26 +33,25 @@ public:
     // When the first non-silent sample after arming left the mixer.
     std::optional<Clock::time_point> waitHeard(std::chrono::seconds limit);
 
-    // Stops watching and gives the milliseconds each timed mix took, in order.
+    // Stops timing and gives the milliseconds each timed mix took, in order.
     std::vector<double> finish();
 
 private:
     void mixing() override;
-    void mixed(const Mixer::Sample* samples, int frames) override;
-    void unhook();
+    void mixed(const MixSource::Sample* samples, int frames) override;
 
-    Clock::time_point started_;
-    std::vector<float> durations_; // written by the stream's thread only, read once the watch is gone
-    std::size_t timed_ = 0;
+    Clock::time_point started_;    // the stream's thread's own
+    std::vector<float> durations_; // sized before any mix: the stream's thread writes the first timed_ of them
+    std::atomic<bool> timing_ = false;
+    std::atomic<std::size_t> timed_ = 0;
 
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    int bufferFrames_ = 0;
-    bool silent_ = true;
-    std::optional<Clock::time_point> heardAt_;
+    std::atomic<int> bufferFrames_ = 0;
+    std::atomic<bool> silent_ = true;
+    std::atomic<Clock::rep> heardAt_ = 0; // 0 while nothing was heard since arming
 };
 
 // The game's sound as the player gets it, the engine module loaded on the
 // sound thread, with the sound files of `dirs` and a stream that a START
-// opened: the tune plays from its beginning. Null if no stream opens.
-std::unique_ptr<BackgroundGameSound> openPlayersSound(const SoundDirs& dirs = defaultSoundDirs());
+// opened: the tune plays from its beginning. The stream pulls its mix through
+// `probe`, which must outlive the sound. Null if no stream opens.
+std::unique_ptr<BackgroundGameSound> openPlayersSound(MixProbe& probe, const SoundDirs& dirs = defaultSoundDirs());

@@ -62,13 +62,13 @@ int main()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const TestSounds files;
-    const auto opened = openPlayersSound({files.dir()});
+    MixProbe probe;
+    const auto opened = openPlayersSound(probe, {files.dir()});
     if (!opened) {
         reportRow("Lane restart to first mixed sample", "not measured: no stream opened");
         return 0;
     }
     BackgroundGameSound& sound = *opened;
-    MixProbe probe;
     // The game goes on, its short tune over: the stream stays open and silent.
     std::this_thread::sleep_for(std::chrono::duration<double>(TestSounds::kTuneLength + 0.3));
 

@@ -6,8 +6,7 @@
 const EngineEntries& engineEntries()
 {
     static const EngineEntries entries{
-        [](const SoundDirs& searchDirs, std::ostream& log) { return makeSoundOutput(searchDirs, log).release(); },
-        Mixer::watchEveryMix,
+        makeSound,
         watchControllers,
     };
     return entries;

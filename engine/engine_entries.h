@@ -1,20 +1,19 @@
 #pragma once
 
 #include "controller_press.h"
-#include "mixer.h"
+#include "loaded_sound.h"
 #include "sound_files.h"
-#include "sound_output.h"
+#include "watched_mix.h"
 
 #include <atomic>
 #include <ostream>
 #include <stop_token>
 
-// What the game's SDL engine offers: its sound output, and the controller
-// watch (controller_watch.h). The module and the game are built together.
+// What the game's SDL engine offers: its sounds and their outlet
+// (sound_engine.h), and the controller watch (controller_watch.h). The module
+// and the game are built together.
 struct EngineEntries {
-    SoundOutput* (*makeSoundOutput)(const SoundDirs& searchDirs, std::ostream& log); // the caller owns it
-    // Mixer::watchEveryMix on the engine's own mixer, for those that measure the sound.
-    void (*watchEveryMix)(Mixer::Watch* watch);
+    LoadedSound (*makeSound)(const SoundDirs& searchDirs, std::ostream& log, MixWatch* watch);
     void (*watchControllers)(std::stop_token stop, const ControllerPressHandler& onPress,
                              const std::atomic<bool>& inGame, std::ostream& log);
 };

@@ -1,9 +1,9 @@
 #include "engine_loader.h"
 
-std::unique_ptr<SoundOutput> loadSoundOutput(const SoundDirs& searchDirs, std::ostream& log)
+LoadedSound loadSound(const SoundDirs& searchDirs, std::ostream& log, MixWatch* watch)
 {
     const EngineEntries* engine = openEngine(log, "no sound");
-    return std::unique_ptr<SoundOutput>(engine ? engine->makeSoundOutput(searchDirs, log) : nullptr);
+    return engine ? engine->makeSound(searchDirs, log, watch) : LoadedSound{};
 }
 
 void watchControllersWithEngine(std::stop_token stop, const ControllerPressHandler& onPress,

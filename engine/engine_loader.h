@@ -4,7 +4,6 @@
 #include "engine_entries.h"
 
 #include <atomic>
-#include <memory>
 #include <ostream>
 #include <stop_token>
 
@@ -15,8 +14,10 @@
 // e.g. "no sound"), if it cannot.
 const EngineEntries* openEngine(std::ostream& log, const char* lacking);
 
-// The game's sound output; null without the engine.
-std::unique_ptr<SoundOutput> loadSoundOutput(const SoundDirs& searchDirs, std::ostream& log);
+// The game's sounds and their outlet; empty without the engine. With a
+// `watch`, for those that measure the sound, the stream pulls the mix
+// through it (sound_engine.h).
+LoadedSound loadSound(const SoundDirs& searchDirs, std::ostream& log, MixWatch* watch = nullptr);
 
 // Watches the controllers until `stop` is asked (controller_watch.h);
 // returns at once without the engine.

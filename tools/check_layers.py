@@ -53,8 +53,9 @@ def layer_of(path):
 def main():
     root = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True,
                           check=True).stdout.strip()
-    files = subprocess.run(["git", "-C", root, "ls-files", "--", "*.h", "*.cpp"], capture_output=True, text=True,
-                           check=True).stdout.split()
+    # Once each: a file with a conflict being resolved is listed once per side.
+    files = sorted(set(subprocess.run(["git", "-C", root, "ls-files", "--", "*.h", "*.cpp"], capture_output=True,
+                                      text=True, check=True).stdout.split()))
     by_name = {}
     for path in files:
         by_name.setdefault(os.path.basename(path), []).append(path)

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-DesktopOutlet::DesktopOutlet(Mixer& mixer)
-    : pipewire_(mixer)
-    , sdl_(mixer)
+DesktopOutlet::DesktopOutlet(MixSource& mix)
+    : pipewire_(mix)
+    , sdl_(mix)
 {
 }
 
@@ -25,7 +25,7 @@ std::string DesktopOutlet::findServer()
     return sdl_.findServer();
 }
 
-SoundOutput::Opened DesktopOutlet::open()
+SoundOutlet::Opened DesktopOutlet::open()
 {
     // SDL's drivers may still play without a server (a sound card): the
     // chosen one says.

@@ -4,17 +4,17 @@
 #include "sdl_outlet.h"
 #include "sound_outlet.h"
 
-// A mixer's sound on whatever serves the desktop's sound: PipeWire through
+// A mix on whatever serves the desktop's sound: PipeWire through
 // its own interface when it runs with a sink (and the player named no SDL
 // driver), else SDL's drivers (PulseAudio, ...). Chooses each time it looks
 // for a server, so a game goes back to PipeWire once it serves again.
 class DesktopOutlet final : public SoundOutlet {
 public:
-    // `mixer` must outlive the outlet.
-    explicit DesktopOutlet(Mixer& mixer);
+    // `mix` must outlive the outlet.
+    explicit DesktopOutlet(MixSource& mix);
 
     std::string findServer() override;
-    SoundOutput::Opened open() override;
+    SoundOutlet::Opened open() override;
     void close() override;
     std::string lost() override;
     std::string server() const override;

@@ -4,6 +4,7 @@
 #include "mixed_hits.h"
 #include "mixer.h"
 #include "sound_files.h"
+#include "sound_mix.h"
 
 #include <array>
 #include <atomic>
@@ -15,7 +16,7 @@
 // tune. Building it reads and decodes the files; what cannot be had costs
 // one line per cause on `log` and stays silent. Whichever stream is open
 // pulls its sound from mixer().
-class GameMix {
+class GameMix final : public SoundMix {
 public:
     static constexpr int kLanes = MixedHits::kLanes;
 
@@ -25,15 +26,14 @@ public:
 
     Mixer& mixer() { return mixer_; }
 
-    // The tune from `seconds` into it.
-    void playMusicFrom(double seconds);
-    void stopMusic();
+    void playMusicFrom(double seconds) override;
+    void stopMusic() override;
     // The tune's next seconds from `seconds` on, read from disk now (MappedWave::readIn).
-    void readMusicAhead(double seconds);
-    void restartLane(int lane);
-    // How long the tune lasts; 0 without one.
-    double musicSeconds() const;
-    MixedHits mixedHits() const;
+    void readMusicAhead(double seconds) override;
+    void restartLane(int lane) override;
+    double musicSeconds() const override;
+    MixedHits mixedHits() const override;
+    MixSource::Clock::time_point lastMixAt() const override { return mixer_.lastMixAt(); }
 
 private:
     std::array<std::vector<Mixer::Sample>, kLanes> laneSamples_;

@@ -5,17 +5,10 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace {
 
 constexpr int kGainShift = 15;
-
-// One for the process: the players' mixer is deep inside the sound engine.
-// No lock: a mix counts itself in while it may use the watch, and a new
-// watch waits until the mixes that may hold the old one are out.
-std::atomic<Mixer::Watch*> everyMixWatch{nullptr};
-std::atomic<int> mixesWatching{0};
 
 Mixer::Clock::rep ticksNow()
 {
@@ -114,27 +107,12 @@ void Mixer::mixVoice(const Sound& sound, Voice& voice, std::int32_t* into, int f
     voice.next += count;
 }
 
-void Mixer::watchEveryMix(Watch* watch)
-{
-    everyMixWatch.store(watch);
-    // A mix that counted itself in after this store sees the new watch.
-    while (mixesWatching.load() != 0)
-        std::this_thread::yield();
-}
-
 void Mixer::mix(Sample* out, int frames)
 {
     lastMix_.store(ticksNow(), std::memory_order_relaxed);
-    mixesWatching.fetch_add(1);
-    Watch* const watch = everyMixWatch.load();
-    if (watch)
-        watch->mixing();
     takeCommands();
     for (int done = 0; done < frames; done += kBlockFrames)
         mixBlock(out + done * kChannels, std::min(frames - done, kBlockFrames));
-    if (watch)
-        watch->mixed(out, frames);
-    mixesWatching.fetch_sub(1);
 }
 
 void Mixer::mixBlock(Sample* out, int frames)
@@ -153,9 +131,9 @@ void Mixer::mixBlock(Sample* out, int frames)
         out[sample] = static_cast<Sample>(std::clamp(sum_[sample], kLowest, kHighest));
 }
 
-Mixer::Clock::duration Mixer::sinceLastMix() const
+Mixer::Clock::time_point Mixer::lastMixAt() const
 {
-    return Clock::duration(ticksNow() - lastMix_.load(std::memory_order_relaxed));
+    return Clock::time_point(Clock::duration(lastMix_.load(std::memory_order_relaxed)));
 }
 
 Mixer::Restarts Mixer::restarts(SoundId sound) const

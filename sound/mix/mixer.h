@@ -1,8 +1,9 @@
 #pragma once
 
+#include "mix_source.h"
+
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -17,24 +18,9 @@
 // Sounds are added before any stream mixes. Restarts and stops may come from
 // any thread, one at a time; they are handed to the stream's thread without
 // a lock, so a realtime stream never waits on the game's threads.
-class Mixer {
+class Mixer final : public MixSource {
 public:
-    using Sample = std::int16_t;
-    using Clock = std::chrono::steady_clock;
     using SoundId = int;
-
-    // Sees every mix as it leaves a mixer, on the stream's thread: for those
-    // that record or time the sound. It must only copy and count.
-    class Watch {
-    public:
-        virtual ~Watch() = default;
-        // A stream asked for a mix, about to be made.
-        virtual void mixing() { }
-        virtual void mixed(const Sample* samples, int frames) = 0;
-    };
-    // Every mixer's mixes go to `watch` from now on (none for null); once
-    // this returns, no mix sees the watch it replaced.
-    static void watchEveryMix(Watch* watch);
 
     // `samples` are interleaved stereo frames, which must outlive the mixer;
     // `gain` scales them (1 plays them as they are).
@@ -49,9 +35,8 @@ public:
     long frames(SoundId sound) const;
 
     // Writes the next `frames` frames of the mix over `out`: for the stream's thread.
-    void mix(Sample* out, int frames);
-    // How long since a stream last asked for a mix: a server that hung stops asking.
-    Clock::duration sinceLastMix() const;
+    void mix(Sample* out, int frames) override;
+    Clock::time_point lastMixAt() const override;
 
     // What became of a sound's restarts so far: started in a mix, or left
     // out because the queue to the stream's thread was full.

@@ -12,8 +12,8 @@ constexpr auto kLinkWait = std::chrono::milliseconds(400);
 
 } // namespace
 
-PipewireOutlet::PipewireOutlet(Mixer& mixer)
-    : mixer_(mixer)
+PipewireOutlet::PipewireOutlet(MixSource& mix)
+    : mix_(mix)
 {
 }
 
@@ -34,18 +34,19 @@ std::string PipewireOutlet::findServer()
 
 bool PipewireOutlet::makeStream()
 {
-    stream_.emplace(mixer_);
+    stream_.emplace(mix_);
     return stream_->isConnected();
 }
 
 // Active for a while, and not asked for a single mix.
 bool PipewireOutlet::unlinked() const
 {
-    const auto active = Clock::now() - activatedAt_;
-    return active > kLinkWait && mixer_.sinceLastMix() >= active;
+    const auto now = Clock::now();
+    const auto active = now - activatedAt_;
+    return active > kLinkWait && now - mix_.lastMixAt() >= active;
 }
 
-SoundOutput::Opened PipewireOutlet::open()
+SoundOutlet::Opened PipewireOutlet::open()
 {
     if (const std::string missing = findServer(); !missing.empty())
         return {false, missing};

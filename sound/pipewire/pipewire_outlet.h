@@ -6,16 +6,16 @@
 #include <chrono>
 #include <optional>
 
-// A mixer's sound on PipeWire's own interface. The stream is made once the
+// A mix on PipeWire's own interface. The stream is made once the
 // server is found and stays connected, inactive, while the game idles: a
 // START only sets it going. Made again when the server comes back.
 class PipewireOutlet final : public SoundOutlet {
 public:
-    // `mixer` must outlive the outlet.
-    explicit PipewireOutlet(Mixer& mixer);
+    // `mix` must outlive the outlet.
+    explicit PipewireOutlet(MixSource& mix);
 
     std::string findServer() override;
-    SoundOutput::Opened open() override;
+    SoundOutlet::Opened open() override;
     void close() override;
     std::string lost() override;
     std::string server() const override;
@@ -26,7 +26,7 @@ private:
     bool makeStream();
     bool unlinked() const;
 
-    Mixer& mixer_;
+    MixSource& mix_;
     std::optional<PipewireStream> stream_;
     Clock::time_point activatedAt_;
 };

@@ -43,8 +43,8 @@ const std::string kLatency = std::to_string(mixFormat::kBufferFrames) + "/" + st
 } // namespace
 
 struct PipewireStream::Connection {
-    explicit Connection(Mixer& mixer)
-        : mixer(mixer)
+    explicit Connection(MixSource& mix)
+        : mix(mix)
     {
     }
     Connection(const Connection&) = delete;
@@ -64,7 +64,7 @@ struct PipewireStream::Connection {
     static void onStateChanged(void* data, pw_stream_state old, pw_stream_state state, const char* error);
     static void onProcess(void* data);
 
-    Mixer& mixer;
+    MixSource& mix;
     pw_thread_loop* loop = nullptr;
     pw_context* context = nullptr;
     pw_core* core = nullptr;
@@ -78,8 +78,8 @@ struct PipewireStream::Connection {
     int sinks = 0;
 };
 
-PipewireStream::PipewireStream(Mixer& mixer)
-    : connection_(std::make_unique<Connection>(mixer))
+PipewireStream::PipewireStream(MixSource& mix)
+    : connection_(std::make_unique<Connection>(mix))
 {
     pw_init(nullptr, nullptr);
     failure_ = connection_->open();
@@ -135,13 +135,7 @@ std::string PipewireStream::Connection::open()
     core = pw_context_connect(context, nullptr, 0);
     if (!core)
         return "no PipeWire server answers (" + inWords(-errno) + ")";
-    static const pw_core_events coreEvents = [] {
-        pw_core_events events{};
-        events.version = PW_VERSION_CORE_EVENTS;
-        events.done = onCoreDone;
-        events.error = onCoreError;
-        return events;
-    }();
+    static const pw_core_events coreEvents{.version = PW_VERSION_CORE_EVENTS, .done = onCoreDone, .error = onCoreError};
     pw_core_add_listener(core, &coreListener, &coreEvents, this);
     if (std::string missing = findSink(); !missing.empty())
         return missing;
@@ -154,12 +148,7 @@ std::string PipewireStream::Connection::open()
 std::string PipewireStream::Connection::findSink()
 {
     constexpr int kWaitSeconds = 2;
-    static const pw_registry_events registryEvents = [] {
-        pw_registry_events events{};
-        events.version = PW_VERSION_REGISTRY_EVENTS;
-        events.global = onGlobal;
-        return events;
-    }();
+    static const pw_registry_events registryEvents{.version = PW_VERSION_REGISTRY_EVENTS, .global = onGlobal};
     pw_registry* registry = pw_core_get_registry(core, PW_VERSION_REGISTRY, 0);
     if (!registry)
         return "PipeWire would not list its sound outputs (" + inWords(-errno) + ")";
@@ -188,13 +177,8 @@ std::string PipewireStream::Connection::openStream()
     stream = pw_stream_new(core, "Nolu", properties);
     if (!stream)
         return "PipeWire would not take a stream (" + inWords(-errno) + ")";
-    static const pw_stream_events streamEvents = [] {
-        pw_stream_events events{};
-        events.version = PW_VERSION_STREAM_EVENTS;
-        events.state_changed = onStateChanged;
-        events.process = onProcess;
-        return events;
-    }();
+    static const pw_stream_events streamEvents{
+        .version = PW_VERSION_STREAM_EVENTS, .state_changed = onStateChanged, .process = onProcess};
     pw_stream_add_listener(stream, &streamListener, &streamEvents, this);
 
     static_assert(mixFormat::kChannels == 2, "the stream offers stereo");
@@ -286,7 +270,7 @@ void PipewireStream::Connection::onProcess(void* data)
     const std::uint64_t asked = buffer->requested ? buffer->requested : mixFormat::kBufferFrames;
     const auto frames =
         static_cast<std::uint32_t>(std::min<std::uint64_t>(asked, out.maxsize / mixFormat::kBytesPerFrame));
-    self.mixer.mix(static_cast<Mixer::Sample*>(out.data), static_cast<int>(frames));
+    self.mix.mix(static_cast<MixSource::Sample*>(out.data), static_cast<int>(frames));
     out.chunk->offset = 0;
     out.chunk->stride = mixFormat::kBytesPerFrame;
     out.chunk->size = frames * mixFormat::kBytesPerFrame;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "mixer.h"
+#include "mix_source.h"
 
 #include <memory>
 #include <string>
 
-// The mixer's sound on a PipeWire playback stream in the mix format
-// (mix_format.h), asking for the mixer's 256-frame quantum. The mixer is
-// pulled on PipeWire's realtime data thread, one wake-up per quantum and no
-// hop to a thread of ours.
+// A mix on a PipeWire playback stream in the mix format (mix_format.h),
+// asking for the mixer's 256-frame quantum. The mix is pulled on PipeWire's
+// realtime data thread, one wake-up per quantum and no hop to a thread of ours.
 //
 // The stream is connected to the default sink once, when built, but starts
 // inactive: an inactive stream lets the sink suspend while the game idles,
@@ -16,9 +15,9 @@
 // new connection.
 class PipewireStream {
 public:
-    // `mixer` must outlive the stream. A stream PipeWire would not take says
+    // `mix` must outlive the stream. A stream PipeWire would not take says
     // why in failure() instead of throwing.
-    explicit PipewireStream(Mixer& mixer);
+    explicit PipewireStream(MixSource& mix);
     ~PipewireStream();
     PipewireStream(const PipewireStream&) = delete;
     PipewireStream& operator=(const PipewireStream&) = delete;
@@ -27,7 +26,7 @@ public:
     // Why the stream could not be built, in plain words; empty if it was.
     const std::string& failure() const { return failure_; }
 
-    // Starts or stops pulling the mixer's sound.
+    // Starts or stops pulling the mix.
     void setActive(bool active);
     // Whether the server runs the stream: once a stop has reached it, no
     // quantum is mixed any more.

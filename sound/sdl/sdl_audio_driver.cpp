@@ -10,7 +10,7 @@
 
 namespace {
 
-// Events carry SDL's word that an open device was lost (MixerStream).
+// Events carry SDL's word that an open device was lost (sdl_stream.h).
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
 
 bool startDriver(const std::string& driver)

@@ -38,8 +38,8 @@ bool serverListens(const std::string& driver)
 
 } // namespace
 
-SdlOutlet::SdlOutlet(Mixer& mixer)
-    : mixer_(mixer)
+SdlOutlet::SdlOutlet(MixSource& mix)
+    : mix_(mix)
 {
     nameTheStream();
 }
@@ -64,7 +64,7 @@ std::string SdlOutlet::findServer()
     return driver_->failure();
 }
 
-SoundOutput::Opened SdlOutlet::open()
+SoundOutlet::Opened SdlOutlet::open()
 {
     const std::string missing = findServer();
     if (!driver_) {
@@ -81,7 +81,7 @@ SoundOutput::Opened SdlOutlet::open()
         driver_.reset();
         return {false, why};
     }
-    stream_.emplace(mixer_);
+    stream_.emplace(mix_);
     if (!stream_->isOpen()) {
         const std::string why = missing.empty()
             ? serverName(driver_->name()) + " would not open a stream (" + stream_->failure() + ")"

@@ -6,22 +6,22 @@
 
 #include <optional>
 
-// A mixer's sound through SDL's audio drivers: PulseAudio, Windows' audio,
+// A mix through SDL's audio drivers: PulseAudio, Windows' audio,
 // or whatever SDL finds (driver_choice.h). Opens nothing until asked.
 class SdlOutlet final : public SoundOutlet {
 public:
-    // `mixer` must outlive the outlet.
-    explicit SdlOutlet(Mixer& mixer);
+    // `mix` must outlive the outlet.
+    explicit SdlOutlet(MixSource& mix);
     ~SdlOutlet() override;
 
     std::string findServer() override;
-    SoundOutput::Opened open() override;
+    SoundOutlet::Opened open() override;
     void close() override;
     std::string lost() override;
     std::string server() const override;
 
 private:
-    Mixer& mixer_;
+    MixSource& mix_;
     std::optional<SdlAudioDriver> driver_;
     std::optional<SdlStream> stream_;
     std::string lostWhy_;

@@ -2,7 +2,7 @@
 
 #include "mix_format.h"
 
-SdlStream::SdlStream(Mixer& mixer)
+SdlStream::SdlStream(MixSource& mix)
 {
     SDL_AudioSpec wanted{};
     wanted.freq = mixFormat::kRate;
@@ -10,9 +10,9 @@ SdlStream::SdlStream(Mixer& mixer)
     wanted.channels = mixFormat::kChannels;
     wanted.samples = mixFormat::kBufferFrames;
     wanted.callback = &SdlStream::pull;
-    wanted.userdata = &mixer;
+    wanted.userdata = &mix;
     // No change allowed: SDL converts if the device wants another format, so
-    // the mixer always mixes in its own.
+    // the mix is always made in its own.
     SDL_AudioSpec got{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
     if (device_ == 0) {
@@ -30,9 +30,9 @@ SdlStream::~SdlStream()
         SDL_CloseAudioDevice(device_); // waits for the device's thread: no mix runs after this
 }
 
-void SdlStream::pull(void* mixer, Uint8* stream, int bytes)
+void SdlStream::pull(void* mix, Uint8* stream, int bytes)
 {
-    static_cast<Mixer*>(mixer)->mix(reinterpret_cast<Mixer::Sample*>(stream), bytes / mixFormat::kBytesPerFrame);
+    static_cast<MixSource*>(mix)->mix(reinterpret_cast<MixSource::Sample*>(stream), bytes / mixFormat::kBytesPerFrame);
 }
 
 bool SdlStream::removed()

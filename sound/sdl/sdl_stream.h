@@ -1,17 +1,17 @@
 #pragma once
 
-#include "mixer.h"
+#include "mix_source.h"
 
 #include <SDL.h>
 
 #include <string>
 
-// An SDL audio device on the running driver, playing a mixer's sound in the
+// An SDL audio device on the running driver, playing a mix in the
 // mix format (mix_format.h) for as long as this object lives. A failed open
 // is kept, not thrown.
 class SdlStream {
 public:
-    explicit SdlStream(Mixer& mixer);
+    explicit SdlStream(MixSource& mix);
     ~SdlStream();
     SdlStream(const SdlStream&) = delete;
     SdlStream& operator=(const SdlStream&) = delete;
@@ -24,7 +24,7 @@ public:
     bool removed();
 
 private:
-    static void pull(void* mixer, Uint8* stream, int bytes);
+    static void pull(void* mix, Uint8* stream, int bytes);
 
     SDL_AudioDeviceID device_ = 0;
     std::string failure_;

@@ -35,85 +35,130 @@ void BackgroundGameSound::beginLoading()
 
 void BackgroundGameSound::run(const Loader& loader, std::stop_token stop)
 {
-    {
-        std::unique_lock lock(mutex_);
-        if (!changed_.wait(lock, stop, [this] { return loadingAsked_; }))
-            return;
-    }
-    const std::unique_ptr<SoundOutput> output = loader(stop);
-    std::unique_lock lock(mutex_);
-    loaded_ = true;
-    silent_ = !output;
-    output_ = output.get();
-    changed_.notify_all();
-    if (silent_)
+    if (!waitUntilAskedToLoad(stop))
         return;
-    const bool startNow = musicWanted_;
+    const LoadedSound sound = loader(stop);
+    const bool startNow = tellLoaded(sound);
+    if (!sound.outlet || !sound.mix)
+        return;
+    std::unique_lock lock(mutex_, std::defer_lock);
+    SoundSession session(*sound.outlet, *sound.mix, log_);
+    auto wakeAt = settle(session, *sound.mix, startNow, lock);
+    while (!stop.stop_requested()) {
+        const std::vector<Request> requests = waitForRequests(wakeAt, stop, lock);
+        wakeAt = drive(session, *sound.mix, requests, lock);
+        readTuneAhead(session, *sound.mix, lock);
+    }
+    const std::lock_guard driving(drivingMutex_);
+    openMix_ = nullptr;
+    lastMixed_ = sound.mix->mixedHits();
+    mix_ = nullptr;
+}
+
+bool BackgroundGameSound::waitUntilAskedToLoad(std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    return changed_.wait(lock, stop, [this] { return loadingAsked_; });
+}
+
+bool BackgroundGameSound::tellLoaded(const LoadedSound& sound)
+{
+    const std::lock_guard lock(mutex_);
+    loaded_ = true;
+    silent_ = !sound.outlet || !sound.mix;
+    mix_ = silent_ ? nullptr : sound.mix.get();
+    changed_.notify_all();
+    return musicWanted_;
+}
+
+// Settled before anything else, even if quitting: a START made while
+// loading is heard at once, and a missing server is said at once.
+BackgroundGameSound::Clock::time_point BackgroundGameSound::settle(SoundSession& session, SoundMix& mix, bool startNow,
+                                                                   std::unique_lock<std::mutex>& lock)
+{
+    Clock::time_point wakeAt;
+    {
+        const std::lock_guard driving(drivingMutex_);
+        if (startNow)
+            session.startMusic(Clock::now());
+        wakeAt = session.update(Clock::now());
+        openMix_ = session.isOpen() ? &mix : nullptr;
+        sayWhatWasLeftOut();
+    }
+    tellWhetherOpen(session, lock);
+    return wakeAt;
+}
+
+std::vector<BackgroundGameSound::Request>
+BackgroundGameSound::waitForRequests(Clock::time_point wakeAt, std::stop_token stop, std::unique_lock<std::mutex>& lock)
+{
+    const auto asked = [this] { return !requests_.empty(); };
+    if (wakeAt == Clock::time_point::max())
+        changed_.wait(lock, stop, asked);
+    else
+        changed_.wait_until(lock, stop, wakeAt, asked);
+    return std::exchange(requests_, {});
+}
+
+BackgroundGameSound::Clock::time_point BackgroundGameSound::drive(SoundSession& session, SoundMix& mix,
+                                                                  const std::vector<Request>& requests,
+                                                                  std::unique_lock<std::mutex>& lock)
+{
+    // The stream opens and closes without the window waiting on the lock.
     lock.unlock();
-    SoundSession session(*output, log_);
-    std::unique_lock driving(outputMutex_);
-    // Settled before anything else, even if quitting: a START made while
-    // loading is heard at once, and a missing server is said at once.
-    if (startNow)
-        session.startMusic(Clock::now());
-    auto wakeAt = session.update(Clock::now());
-    openOutput_ = session.isOpen() ? output.get() : nullptr;
-    sayWhatWasLeftOut();
-    driving.unlock();
+    Clock::time_point wakeAt;
+    {
+        const std::lock_guard driving(drivingMutex_);
+        for (const Request& request : requests)
+            play(session, request);
+        sayWhatWasLeftOut();
+        wakeAt = session.update(Clock::now());
+        openMix_ = session.isOpen() ? &mix : nullptr;
+    }
+    tellWhetherOpen(session, lock);
+    return wakeAt;
+}
+
+void BackgroundGameSound::tellWhetherOpen(const SoundSession& session, std::unique_lock<std::mutex>& lock)
+{
     lock.lock();
     open_ = session.isOpen();
     changed_.notify_all();
-    while (!stop.stop_requested()) {
-        const auto asked = [this] { return !requests_.empty(); };
-        if (wakeAt == Clock::time_point::max())
-            changed_.wait(lock, stop, asked);
-        else
-            changed_.wait_until(lock, stop, wakeAt, asked);
-        const std::vector<Request> requests = std::exchange(requests_, {});
-        // The stream opens and closes without the window waiting on the lock.
-        lock.unlock();
-        driving.lock();
-        for (const Request& request : requests) {
-            switch (request.what) {
-            case Request::What::StartMusic:
-                session.startMusic(Clock::now());
-                break;
-            case Request::What::StopMusic:
-                session.stopMusic(Clock::now());
-                break;
-            case Request::What::RestartLane:
-                playQueuedHit(session, request);
-                break;
-            }
-        }
-        sayWhatWasLeftOut();
-        wakeAt = session.update(Clock::now());
-        openOutput_ = session.isOpen() ? output.get() : nullptr;
-        driving.unlock();
-        lock.lock();
-        open_ = session.isOpen();
-        changed_.notify_all();
-        // What comes next of the tune, read in outside the locks: a hit never
-        // waits for the disk. Not while one waits to be played: next round.
-        if (const auto at = session.musicPlaysAt(Clock::now()); at && requests_.empty()) {
-            lock.unlock();
-            output->readMusicAhead(*at);
-            lock.lock();
-        }
+}
+
+void BackgroundGameSound::play(SoundSession& session, const Request& request)
+{
+    switch (request.what) {
+    case Request::What::StartMusic:
+        session.startMusic(Clock::now());
+        break;
+    case Request::What::StopMusic:
+        session.stopMusic(Clock::now());
+        break;
+    case Request::What::RestartLane:
+        playQueuedHit(session, request);
+        break;
     }
-    driving.lock();
-    openOutput_ = nullptr;
-    lastMixed_ = output->mixedHits();
-    output_ = nullptr;
 }
 
 void BackgroundGameSound::playQueuedHit(SoundSession& session, const Request& request)
 {
-    // One that only found the output busy is late by one update at most.
+    // One that only found the sound busy is late by one update at most.
     if (!request.streamWasOpen && Clock::now() - request.at >= kHitTooLate)
         hitsTooLate_.fetch_add(1);
     else if (!session.restartLane(request.lane))
         hitsWithoutStream_.fetch_add(1);
+}
+
+// What comes next of the tune, read in outside the locks: a hit never waits
+// for the disk. Not while one waits to be played: next round.
+void BackgroundGameSound::readTuneAhead(const SoundSession& session, SoundMix& mix, std::unique_lock<std::mutex>& lock)
+{
+    if (const auto at = session.musicPlaysAt(Clock::now()); at && requests_.empty()) {
+        lock.unlock();
+        mix.readMusicAhead(*at);
+        lock.lock();
+    }
 }
 
 void BackgroundGameSound::sayWhatWasLeftOut()
@@ -129,7 +174,7 @@ void BackgroundGameSound::sayWhatWasLeftOut()
     sayOnce(saidNoStream_, hitsWithoutStream_.load(),
             "Nolu: sound: a hit that came while no stream was open was left out");
     sayOnce(
-        saidQueueFull_, output_ ? output_->mixedHits().queueFull : 0,
+        saidQueueFull_, mix_ ? mix_->mixedHits().queueFull : 0,
         "Nolu: sound: a hit was left out: the sound server took no sound for so long that the mixer's queue filled");
 }
 
@@ -140,7 +185,7 @@ HitAccount BackgroundGameSound::account()
     account.tooLate = hitsTooLate_.load();
     account.noStream = hitsWithoutStream_.load();
     std::lock_guard lock(mutex_);
-    const MixedHits mixed = output_ ? output_->mixedHits() : lastMixed_;
+    const MixedHits mixed = mix_ ? mix_->mixedHits() : lastMixed_;
     account.played = mixed.started;
     account.queueFull = mixed.queueFull;
     account.noSound = hitsWithoutSound_.load() + mixed.noSound;
@@ -186,8 +231,8 @@ void BackgroundGameSound::stopMusic()
 void BackgroundGameSound::restartLane(int lane)
 {
     hitsAsked_.fetch_add(1);
-    if (std::unique_lock driving(outputMutex_, std::try_to_lock); driving.owns_lock() && openOutput_) {
-        openOutput_->restartLane(lane);
+    if (std::unique_lock driving(drivingMutex_, std::try_to_lock); driving.owns_lock() && openMix_) {
+        openMix_->restartLane(lane);
         return;
     }
     ask({Request::What::RestartLane, lane, Clock::now()});

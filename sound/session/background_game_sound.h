@@ -2,13 +2,12 @@
 
 #include "game_sound.h"
 #include "hit_account.h"
-#include "sound_output.h"
+#include "loaded_sound.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <ostream>
 #include <stop_token>
@@ -28,7 +27,7 @@ class BackgroundGameSound final : public GameSound {
 public:
     // Loads the sound on the sound thread; gives up early, returning what
     // it has (or nothing), once its stop token asks it to.
-    using Loader = std::function<std::unique_ptr<SoundOutput>(std::stop_token)>;
+    using Loader = std::function<LoadedSound(std::stop_token)>;
 
     // When the thread loads the sound: at once, or once beginLoading() is
     // called (the player's game: after the window's first frame, so that the
@@ -64,18 +63,34 @@ private:
         bool streamWasOpen = false; // set as it is queued
     };
 
+    // The sound thread, in its steps. Those given `lock` (on mutex_) take
+    // and give it back as they go.
     void run(const Loader& loader, std::stop_token stop);
+    bool waitUntilAskedToLoad(std::stop_token stop);
+    // Says the loading has ended; gives whether a START came meanwhile.
+    bool tellLoaded(const LoadedSound& sound);
+    Clock::time_point settle(SoundSession& session, SoundMix& mix, bool startNow, std::unique_lock<std::mutex>& lock);
+    std::vector<Request> waitForRequests(Clock::time_point wakeAt, std::stop_token stop,
+                                         std::unique_lock<std::mutex>& lock);
+    // Hands the requests to the session and lets it open, watch or close the
+    // stream; gives when it wants to be called again.
+    Clock::time_point drive(SoundSession& session, SoundMix& mix, const std::vector<Request>& requests,
+                            std::unique_lock<std::mutex>& lock);
+    void tellWhetherOpen(const SoundSession& session, std::unique_lock<std::mutex>& lock);
+    void play(SoundSession& session, const Request& request);
+    void readTuneAhead(const SoundSession& session, SoundMix& mix, std::unique_lock<std::mutex>& lock);
+
     void ask(Request request);
     void playQueuedHit(SoundSession& session, const Request& request);
     // On the sound thread: a line for the first hit left out for each reason.
     void sayWhatWasLeftOut();
 
     std::ostream& log_;
-    // Held by the sound thread while it drives the output; a hit on an open
+    // Held by the sound thread while it drives the sound; a hit on an open
     // stream takes it if it is free and plays at once, with no trip through
     // the sound thread, and is queued otherwise.
-    std::mutex outputMutex_;
-    SoundOutput* openOutput_ = nullptr; // while a stream is open
+    std::mutex drivingMutex_;
+    SoundMix* openMix_ = nullptr; // while a stream is open
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::vector<Request> requests_;
@@ -85,14 +100,14 @@ private:
     bool open_ = false;
     bool silent_ = false; // the loading failed: nothing to ask for
     // The hits' account: counted by the window's thread and the sound thread,
-    // the played ones by the mix (output_, under mutex_, until it goes).
+    // the played ones by the mix (mix_, under mutex_, until it goes).
     std::atomic<long> hitsAsked_{0};
     std::atomic<long> hitsBeforeLoading_{0};
     std::atomic<long> hitsTooLate_{0};
     std::atomic<long> hitsWithoutStream_{0};
     std::atomic<long> hitsWithoutSound_{0};
-    const SoundOutput* output_ = nullptr;
-    MixedHits lastMixed_; // what the output counted when it went
+    const SoundMix* mix_ = nullptr;
+    MixedHits lastMixed_; // what the mix counted when it went
     bool saidBeforeLoading_ = false;
     bool saidTooLate_ = false;
     bool saidNoStream_ = false;

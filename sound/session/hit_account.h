@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound_output.h"
+#include "mixed_hits.h"
 
 #include <array>
 #include <string>
@@ -9,8 +9,8 @@
 // press that scored was heard: the server tests read it from the game
 // (NOLU_HIT_ACCOUNT), the sound's own tests from BackgroundGameSound.
 struct HitAccount {
-    long asked = 0;                                 // every press that scored
-    std::array<long, SoundOutput::kLanes> played{}; // by lane: began to sound in the mix
+    long asked = 0;                               // every press that scored
+    std::array<long, MixedHits::kLanes> played{}; // by lane: began to sound in the mix
     // Left out, each for its reason:
     long beforeLoading = 0; // pressed while the sounds were still loading
     long tooLate = 0;       // waited for a stream to open longer than a hit may

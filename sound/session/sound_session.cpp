@@ -8,8 +8,9 @@ using Seconds = std::chrono::duration<double>;
 
 } // namespace
 
-SoundSession::SoundSession(SoundOutput& output, std::ostream& log)
-    : output_(output)
+SoundSession::SoundSession(SoundOutlet& outlet, SoundMix& mix, std::ostream& log)
+    : outlet_(outlet)
+    , mix_(mix)
     , log_(log)
 {
 }
@@ -17,14 +18,14 @@ SoundSession::SoundSession(SoundOutput& output, std::ostream& log)
 SoundSession::~SoundSession()
 {
     if (state_ == State::Open)
-        output_.close();
+        outlet_.close();
 }
 
 void SoundSession::startMusic(Clock::time_point now)
 {
     inGame_ = true;
     if (state_ == State::Open) {
-        output_.playMusicFrom(0);
+        mix_.playMusicFrom(0);
         musicSince_ = now;
         musicPending_ = false;
     } else if (state_ == State::Lost) {
@@ -38,7 +39,7 @@ void SoundSession::startMusic(Clock::time_point now)
 void SoundSession::stopMusic(Clock::time_point now)
 {
     if (state_ == State::Open)
-        output_.stopMusic();
+        mix_.stopMusic();
     inGame_ = false;
     musicPending_ = false;
     musicSince_.reset();
@@ -49,7 +50,7 @@ bool SoundSession::restartLane(int lane)
 {
     if (state_ != State::Open)
         return false;
-    output_.restartLane(lane);
+    mix_.restartLane(lane);
     return true;
 }
 
@@ -57,7 +58,7 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
 {
     switch (state_) {
     case State::Unknown:
-        if (const std::string missing = output_.findServer(); !missing.empty()) {
+        if (const std::string missing = outlet_.findServer(); !missing.empty()) {
             becomeLost(missing, now);
             break;
         }
@@ -68,10 +69,12 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
             tryOpen(now);
         break;
     case State::Open:
-        if (const std::string why = output_.lost(); !why.empty())
+        if (const std::string why = outlet_.lost(); !why.empty())
             loseStream(why, now);
+        else if (tookNoSound(now))
+            loseStream("the " + outlet_.server() + " sound server took no sound for three seconds", now);
         else if (!inGame_ && now >= idleAt_) {
-            output_.close();
+            outlet_.close();
             state_ = State::Closed;
         }
         break;
@@ -80,7 +83,7 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
             break;
         if (inGame_) {
             tryOpen(now);
-        } else if (output_.findServer().empty()) {
+        } else if (outlet_.findServer().empty()) {
             log_ << "Nolu: sound back: a sound server answers again\n";
             state_ = State::Closed;
         } else {
@@ -108,7 +111,8 @@ std::optional<double> SoundSession::musicPlaysAt(Clock::time_point now) const
 
 void SoundSession::tryOpen(Clock::time_point now)
 {
-    const SoundOutput::Opened opened = output_.open();
+    openedAt_ = now;
+    const SoundOutlet::Opened opened = outlet_.open();
     if (!opened.ok) {
         if (state_ == State::Lost)
             nextTry_ = now + kRetryEvery;
@@ -122,22 +126,28 @@ void SoundSession::tryOpen(Clock::time_point now)
     resumeMusic(now);
 }
 
+// A stream just opened may take a while to be asked for its first mix.
+bool SoundSession::tookNoSound(Clock::time_point now) const
+{
+    return std::min(now - mix_.lastMixAt(), now - openedAt_) >= kSilentServer;
+}
+
 void SoundSession::resumeMusic(Clock::time_point now)
 {
     if (musicPending_) {
-        output_.playMusicFrom(0);
+        mix_.playMusicFrom(0);
         musicSince_ = now;
         musicPending_ = false;
     } else if (musicSince_) {
         const double at = Seconds(now - *musicSince_).count();
-        if (at < output_.musicSeconds())
-            output_.playMusicFrom(at);
+        if (at < mix_.musicSeconds())
+            mix_.playMusicFrom(at);
     }
 }
 
 void SoundSession::loseStream(const std::string& why, Clock::time_point now)
 {
-    output_.close();
+    outlet_.close();
     becomeLost(why, now);
     // A stream dropped by a server that is still there (its sink went) comes back at once.
     if (inGame_)

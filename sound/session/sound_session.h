@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sound_output.h"
+#include "sound_mix.h"
+#include "sound_outlet.h"
 
 #include <chrono>
 #include <optional>
@@ -13,7 +14,9 @@
 // - A lost stream (the server died) is closed and opened again every half
 //   second while a game runs; the tune goes on from where it would be now.
 // - A server missing while idle is looked for every second.
-// Loss and return cost one line each on `log`.
+// - A server that takes no sound for three seconds has hung: its stream is lost.
+// Loss and return cost one line each on `log`. Time is the caller's, given
+// to every call that needs it.
 class SoundSession {
 public:
     using Clock = std::chrono::steady_clock;
@@ -22,8 +25,12 @@ public:
     static constexpr auto kWatchEvery = std::chrono::milliseconds(100);
     // Game over keeps the stream a moment: the last hit rings out, and a START right away finds it open.
     static constexpr auto kIdleAfter = std::chrono::seconds(1);
+    // PulseAudio can ask for no sound for up to two seconds as a stream
+    // starts on a null sink, which renders its whole latency at once when it wakes.
+    static constexpr auto kSilentServer = std::chrono::seconds(3);
 
-    SoundSession(SoundOutput& output, std::ostream& log);
+    // `outlet` plays `mix`; both must outlive the session.
+    SoundSession(SoundOutlet& outlet, SoundMix& mix, std::ostream& log);
     // Gives the stream back if one is open.
     ~SoundSession();
     SoundSession(const SoundSession&) = delete;
@@ -47,16 +54,19 @@ private:
     enum class State { Unknown, Closed, Open, Lost };
 
     void tryOpen(Clock::time_point now);
+    bool tookNoSound(Clock::time_point now) const;
     void loseStream(const std::string& why, Clock::time_point now);
     void becomeLost(const std::string& why, Clock::time_point now);
     void resumeMusic(Clock::time_point now);
 
-    SoundOutput& output_;
+    SoundOutlet& outlet_;
+    SoundMix& mix_;
     std::ostream& log_;
     State state_ = State::Unknown;
     bool inGame_ = false;
     bool musicPending_ = false;                   // START came while no stream was open
     std::optional<Clock::time_point> musicSince_; // when the tune began, to go on from there
+    Clock::time_point openedAt_{};
     Clock::time_point idleAt_{};
     Clock::time_point nextTry_{};
 };

@@ -77,9 +77,9 @@ template <typename Output> struct GameOn {
     Output* output = nullptr; // set on the sound thread as it loads
     std::ostringstream log;
     BackgroundGameSound sound{[this](std::stop_token) {
-                                  auto made = std::make_unique<Output>();
+                                  auto made = std::make_shared<Output>();
                                   output = made.get();
-                                  return made;
+                                  return LoadedSound{made, made};
                               },
                               log};
 
@@ -141,7 +141,8 @@ TEST(BackgroundGameSound, WhatWasAskedBeforeLoadingIsSettledOnceLoaded)
             BackgroundGameSound sound(
                 [&](std::stop_token) {
                     loading.wait();
-                    return std::make_unique<SharedOutput>(heard, nullptr);
+                    const auto made = std::make_shared<SharedOutput>(heard, nullptr);
+                    return LoadedSound{made, made};
                 },
                 log);
             c.beforeLoaded(sound);
@@ -165,8 +166,12 @@ TEST(BackgroundGameSound, TheGamesCallsNeverWaitForTheStreamToOpen)
     std::ostringstream log;
     HitAccount account;
     {
-        BackgroundGameSound sound([&](std::stop_token) { return std::make_unique<SharedOutput>(heard, &openGate); },
-                                  log);
+        BackgroundGameSound sound(
+            [&](std::stop_token) {
+                const auto made = std::make_shared<SharedOutput>(heard, &openGate);
+                return LoadedSound{made, made};
+            },
+            log);
         sound.waitUntilLoaded();
         sound.startMusic(); // the thread now opens the stream and is held there
         for (int hit = 0; hit < 100; ++hit)
@@ -293,7 +298,7 @@ TEST(BackgroundGameSound, QuittingWhileItLoadsAsksTheLoadingToStopInsteadOfWaiti
                 std::unique_lock lock(mutex);
                 never.wait(lock, stop, [] { return false; });
                 askedToStop = stop.stop_requested();
-                return std::unique_ptr<SoundOutput>();
+                return LoadedSound{};
             },
             log);
         sound.startMusic();

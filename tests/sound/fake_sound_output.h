@@ -1,22 +1,33 @@
 #pragma once
 
-#include "sound_output.h"
+#include "sound_mix.h"
+#include "sound_outlet.h"
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-// A sound output whose server the test switches on and off. It keeps what
-// reached it as words, each after the time the test set: "5.0 open",
-// "5.0 music from 3.5", "9.0 music off", "9.2 lane 2", "10.0 close".
-class FakeSoundOutput : public SoundOutput {
+// The sound thread's two parts in one fake: an outlet whose server the test
+// switches on and off, and the mix it plays. It keeps what reached it as
+// words, each after the time the test set: "5.0 open", "5.0 music from 3.5",
+// "9.0 music off", "9.2 lane 2", "10.0 close".
+class FakeSoundOutput : public SoundOutlet, public SoundMix {
 public:
+    using Clock = std::chrono::steady_clock;
+
     double now = 0; // seconds, set by the test
+    // The time on the test's clock: a stream that takes sound has just mixed.
+    std::function<Clock::time_point()> clock = [] { return Clock::now(); };
     bool serverUp = true;
-    bool streamDied = false; // the open stream stopped taking sound
+    bool streamDied = false;                    // the open stream stopped taking sound
+    std::optional<Clock::time_point> lastAsked; // when the server last asked for sound; none: it asks all along
     double tuneSeconds = 60;
+    std::string serverName = "PipeWire";
     std::vector<std::string> calls;
 
     std::string findServer() override { return serverUp ? "" : "no server"; }
@@ -30,6 +41,8 @@ public:
     }
     void close() override { note("close"); }
     std::string lost() override { return streamDied ? "the server died" : ""; }
+    std::string server() const override { return serverName; }
+
     void playMusicFrom(double seconds) override { note("music from " + tenths(seconds)); }
     void stopMusic() override { note("music off"); }
     void readMusicAhead(double) override { }
@@ -39,6 +52,7 @@ public:
         ++hitsStarted_.at(static_cast<std::size_t>(lane));
     }
     double musicSeconds() const override { return tuneSeconds; }
+    Clock::time_point lastMixAt() const override { return lastAsked ? *lastAsked : clock(); }
     MixedHits mixedHits() const override
     {
         MixedHits hits;

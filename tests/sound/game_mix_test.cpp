@@ -19,7 +19,7 @@ namespace {
 constexpr int kAudible = 64; // about -54 dBFS
 constexpr std::size_t kBuffer = 256;
 
-using Samples = MixRecorder::Samples;
+using Samples = std::vector<Mixer::Sample>; // the left channel of what was mixed
 
 std::size_t framesIn(double seconds)
 {

@@ -1,24 +1,26 @@
 #pragma once
 
-#include "mixer.h"
+#include "watched_mix.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
-// Keeps the left channel of everything the mixer mixes, so tests can read
-// what would have reached the speakers. The dummy driver mixes in real time;
-// tests wait on mixed frames, with a generous safety timeout.
-class MixRecorder final : public Mixer::Watch {
+// Keeps the left channel of every mix it watches (WatchedMix), so tests can
+// read what would have reached the speakers. On the stream's thread it only
+// copies into room it was given beforehand and moves a count on: no lock,
+// no allocation. The dummy driver mixes in real time; tests wait on mixed
+// frames, with a generous safety timeout.
+class MixRecorder final : public MixWatch {
 public:
-    using Samples = std::vector<std::int16_t>;
+    // What was mixed so far; it stays as it is while the recorder lives.
+    using Samples = std::span<const std::int16_t>;
 
     MixRecorder();
-    ~MixRecorder() override;
     MixRecorder(const MixRecorder&) = delete;
     MixRecorder& operator=(const MixRecorder&) = delete;
 
@@ -26,18 +28,17 @@ public:
     std::size_t bufferFrames() const;
     Samples samples() const;
 
-    // Blocks until `done` holds for the samples so far; false on timeout.
-    bool waitUntil(const std::function<bool(const Samples&)>& done);
-    bool waitForFrames(std::size_t count);
+    // Waits until `done` holds for the samples so far; false on timeout.
+    bool waitUntil(const std::function<bool(Samples)>& done) const;
+    bool waitForFrames(std::size_t count) const;
 
 private:
-    void mixed(const Mixer::Sample* samples, int frames) override;
+    void mixed(const MixSource::Sample* samples, int frames) override;
 
-    mutable std::mutex mutex_;
-    std::condition_variable mixed_;
-    Samples left_;
-    std::size_t bufferFrames_ = 0;
+    std::vector<std::int16_t> left_; // sized once: the stream's thread fills the first frames_
+    std::atomic<std::size_t> frames_ = 0;
+    std::atomic<std::size_t> bufferFrames_ = 0;
 };
 
 // The first frame at or after `from` whose level reaches `threshold`.
-std::optional<std::size_t> firstAudible(const MixRecorder::Samples& samples, std::size_t from, int threshold);
+std::optional<std::size_t> firstAudible(MixRecorder::Samples samples, std::size_t from, int threshold);

@@ -1,13 +1,12 @@
 // The mixer on its own, with no stream: each test mixes by hand and reads
 // the left channel of what would reach the speakers.
 #include "mixer.h"
+#include "watched_mix.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <limits>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -190,7 +189,7 @@ TEST(Mixer, RestartsAreHeardAtTheNextMixHoweverManyCameBefore)
     EXPECT_EQ(mixer.restarts(sound).started, counted.started) << "a stop counted as a start";
 }
 
-class CountingWatch final : public Mixer::Watch {
+class CountingWatch final : public MixWatch {
 public:
     void mixing() override { ++asked; }
     void mixed(const Sample* samples, int frames) override { heard.insert(heard.end(), samples, samples + 2 * frames); }
@@ -198,46 +197,20 @@ public:
     std::vector<Sample> heard;
 };
 
-TEST(Mixer, AWatchSeesEveryMixUntilItIsTakenAway)
+TEST(WatchedMix, AWatchSeesEveryMixPulledThroughItAndNoneOther)
 {
     const auto samples = steps({{1234, 10}});
     Mixer mixer;
     mixer.restartFrom(mixer.addSound(samples, 1), 0);
     CountingWatch watch;
-    Mixer::watchEveryMix(&watch);
+    WatchedMix watched(mixer, watch);
     std::vector<Sample> out(8);
-    mixer.mix(out.data(), 4);
-    mixer.mix(out.data(), 4);
-    Mixer::watchEveryMix(nullptr);
+    watched.mix(out.data(), 4);
+    watched.mix(out.data(), 4);
     mixer.mix(out.data(), 4);
     EXPECT_EQ(watch.asked, 2);
     EXPECT_EQ(watch.heard, steps({{1234, 8}}));
-}
-
-// The stream's thread takes no lock to see the watch, so a watch taken away
-// while a stream mixes must still see no mix once that returns.
-TEST(Mixer, AWatchTakenAwayWhileAStreamMixesSeesNoMoreMixes)
-{
-    Mixer mixer;
-    std::atomic<bool> streaming = true;
-    std::thread stream([&] {
-        std::vector<Sample> out(2 * 64);
-        while (streaming)
-            mixer.mix(out.data(), 64);
-    });
-    for (int round = 0; round < 200; ++round) {
-        CountingWatch watch;
-        Mixer::watchEveryMix(&watch);
-        Mixer::watchEveryMix(nullptr);
-        const int seen = watch.asked;
-        const std::size_t heard = watch.heard.size();
-        std::this_thread::yield();
-        ASSERT_EQ(watch.asked, seen) << "round " << round;
-        ASSERT_EQ(watch.heard.size(), heard) << "round " << round;
-        ASSERT_EQ(heard, std::size_t(2 * 64 * seen)) << "a mix was seen only in part";
-    }
-    streaming = false;
-    stream.join();
+    EXPECT_EQ(watched.lastMixAt(), mixer.lastMixAt());
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 // The game's sounds through SDL's dummy driver: the mix reaches it (the mix
 // itself is checked by hand in game_mix_test.cpp), a stream is held only in a
 // game, and what is missing is said.
+#include "game_mix.h"
 #include "lane.h"
 #include "mix_format.h"
 #include "mix_recorder.h"
-#include "mixed_sound_output.h"
 #include "sdl_outlet.h"
 #include "sound_session.h"
 #include "test_sounds.h"
+#include "watched_mix.h"
 #include "wave_decoding.h"
 
 #include <SDL.h>
@@ -31,10 +32,19 @@ namespace {
 constexpr int kAudible = 64; // about -54 dBFS
 constexpr std::size_t kBuffer = 256;
 
-std::unique_ptr<SoundOutlet> onSdl(Mixer& mixer)
-{
-    return std::make_unique<SdlOutlet>(mixer);
-}
+// The game's mix on SDL's outlet, with every mix the stream pulls recorded
+// on its way out; let go of from the outlet on, as the engine does.
+struct RecordedSound {
+    RecordedSound(const SoundDirs& searchDirs, std::ostream& log)
+        : mix(searchDirs, log)
+    {
+    }
+
+    MixRecorder recorder;
+    GameMix mix;
+    WatchedMix watched{mix.mixer(), recorder};
+    SdlOutlet outlet{watched};
+};
 
 // No stream is open: SDL holds no audio device, playing or paused, in any
 // of its slots (SDL says stopped for a slot it holds nothing in).
@@ -90,10 +100,10 @@ class SdlOutletTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        sound_.emplace(SoundDirs{files_.dir()}, log_, onSdl);
+        sound_.emplace(SoundDirs{files_.dir()}, log_);
         ASSERT_EQ(log_.str(), "") << "every stand-in sound should load";
-        ASSERT_TRUE(sound_->open().ok);
-        recorder_.emplace();
+        ASSERT_TRUE(sound_->outlet.open().ok);
+        recorder_ = &sound_->recorder;
         ASSERT_EQ(recorder_->waitForFrames(kBuffer), true);
         ASSERT_EQ(recorder_->bufferFrames(), kBuffer);
     }
@@ -107,17 +117,17 @@ protected:
     AudioDriver driver_{"dummy"};
     TestSounds files_;
     std::ostringstream log_;
-    std::optional<MixedSoundOutput> sound_;
-    std::optional<MixRecorder> recorder_;
+    std::optional<RecordedSound> sound_;
+    const MixRecorder* recorder_ = nullptr;
 };
 
 TEST_F(SdlOutletTest, RestartingOneLaneTwiceLeavesAnotherLanePlaying)
 {
-    sound_->restartLane(1);
-    sound_->restartLane(0);
+    sound_->mix.restartLane(1);
+    sound_->mix.restartLane(0);
     ASSERT_TRUE(recorder_->waitForFrames(recorder_->frames() + 2 * kBuffer));
     const auto second = recorder_->frames();
-    sound_->restartLane(0);
+    sound_->mix.restartLane(0);
 
     const int mixed = waitSamplesUpTo(second + 3 * kBuffer)[second + 3 * kBuffer];
     const int laneOne = mixed - TestSounds::mixedLevel(TestSounds::headLevel(0));
@@ -143,9 +153,9 @@ TEST(SdlOutletIdle, TheStreamOpensForAGameAndClosesWhenItIsOver)
     AudioDriver driver("dummy");
     TestSounds files;
     std::ostringstream log;
-    MixedSoundOutput output({files.dir()}, log, onSdl);
-    SoundSession session(output, log);
-    MixRecorder recorder;
+    RecordedSound sound({files.dir()}, log);
+    SoundSession session(sound.outlet, sound.mix, log);
+    const MixRecorder& recorder = sound.recorder;
     auto now = SoundSession::Clock::now();
 
     session.update(now);
@@ -177,9 +187,9 @@ TEST(SdlOutletIdle, OpeningAndClosingAStreamLeavesTheEnvironmentAlone)
     std::ostringstream log;
     const auto before = environment();
     {
-        MixedSoundOutput output({files.dir()}, log, onSdl);
-        ASSERT_TRUE(output.open().ok);
-        output.close();
+        RecordedSound sound({files.dir()}, log);
+        ASSERT_TRUE(sound.outlet.open().ok);
+        sound.outlet.close();
     }
     EXPECT_EQ(environmentChangedSince(before), std::vector<std::string>{});
 }
@@ -189,8 +199,8 @@ TEST(SdlOutletUnavailable, ADriverThatWillNotStartIsSaidInPlainWords)
     AudioDriver driver("nonexistent");
     TestSounds files;
     std::ostringstream log;
-    MixedSoundOutput output({files.dir()}, log, onSdl);
-    const auto opened = output.open();
+    RecordedSound sound({files.dir()}, log);
+    const auto opened = sound.outlet.open();
     EXPECT_FALSE(opened.ok);
     EXPECT_NE(opened.how.find("no audio driver would start"), std::string::npos) << opened.how;
     EXPECT_TRUE(mixesNothing());
@@ -287,14 +297,14 @@ TEST(SdlOutletUnavailable, EachCauseIsOneLineNamingTheSilentFilesAndEveryOperati
         c.damage(files);
 
         std::ostringstream log;
-        MixedSoundOutput sound({files.dir(), "/nonexistent/nolu"}, log, onSdl);
-        EXPECT_NEAR(sound.musicSeconds(), c.tuneSeconds, 1e-9);
-        ASSERT_TRUE(sound.open().ok);
-        sound.playMusicFrom(0);
-        sound.stopMusic();
-        sound.playMusicFrom(1);
+        RecordedSound sound({files.dir(), "/nonexistent/nolu"}, log);
+        EXPECT_NEAR(sound.mix.musicSeconds(), c.tuneSeconds, 1e-9);
+        ASSERT_TRUE(sound.outlet.open().ok);
+        sound.mix.playMusicFrom(0);
+        sound.mix.stopMusic();
+        sound.mix.playMusicFrom(1);
         for (int lane = 0; lane < 4; ++lane)
-            sound.restartLane(lane);
+            sound.mix.restartLane(lane);
 
         std::istringstream said(log.str());
         std::string line;

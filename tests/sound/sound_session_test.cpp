@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ using Clock = SoundSession::Clock;
 
 class Rig {
 public:
+    Rig()
+    {
+        output.clock = [this] { return now_; };
+    }
+
     Clock::time_point at(double seconds) const
     {
         return start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -61,7 +67,7 @@ private:
     Clock::time_point next_ = start_;
 
 public:
-    SoundSession session{output, log_};
+    SoundSession session{output, output, log_};
 };
 
 struct Step {
@@ -91,6 +97,11 @@ Step serverDies(double at)
 Step serverComes(double at)
 {
     return {at, [](Rig& rig) { rig.output.serverUp = true; }};
+}
+// The server stops asking the stream for sound, from `since` on (never: from the start).
+Step serverHangs(double at, std::optional<double> since)
+{
+    return {at, [since](Rig& rig) { rig.output.lastAsked = since ? rig.at(*since) : Clock::time_point(); }};
 }
 
 struct SessionCase {
@@ -173,6 +184,20 @@ TEST(SoundSession, HoldsAStreamOnlyInAGameAndBringsItBackAfterTheServerWentAway)
          8,
          {"1.0 open", "1.0 music from 0.0", "2.0 music off", "2.5 close"},
          {kLost + "the server died", kBack + "a sound server answers again"}},
+        {"a server that takes no sound for three seconds has hung: lost in its own name, opened again at once",
+         true,
+         60,
+         {start(1), serverHangs(1.95, 1.95)},
+         6,
+         {"1.0 open", "1.0 music from 0.0", "5.0 close", "5.0 open", "5.0 music from 4.0"},
+         {kLost + "the PipeWire sound server took no sound for three seconds", kBack + "the fake server"}},
+        {"a stream just opened may take a while to be asked: lost three seconds after it opened, not before",
+         true,
+         60,
+         {serverHangs(0, std::nullopt), start(1)},
+         5,
+         {"1.0 open", "1.0 music from 0.0", "4.0 close", "4.0 open", "4.0 music from 3.0"},
+         {kLost + "the PipeWire sound server took no sound for three seconds", kBack + "the fake server"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,7 +242,7 @@ TEST(SoundSession, GivesTheStreamBackWhenDestroyedInAGame)
     FakeSoundOutput output;
     std::ostringstream log;
     {
-        SoundSession session(output, log);
+        SoundSession session(output, output, log);
         const auto now = Clock::now();
         session.update(now);
         session.startMusic(now);

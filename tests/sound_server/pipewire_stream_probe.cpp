@@ -57,7 +57,7 @@ std::vector<Mixer::Sample> tone()
 double firstMixAfter(const Mixer& mixer, Clock::time_point since)
 {
     while (msSince(since) < 5000) {
-        const Clock::time_point lastMix = Clock::now() - mixer.sinceLastMix();
+        const Clock::time_point lastMix = mixer.lastMixAt();
         if (lastMix >= since)
             return std::chrono::duration<double, std::milli>(lastMix - since).count();
         std::this_thread::sleep_for(100us);
@@ -126,7 +126,7 @@ public:
     void run(const std::string& command, std::istream& arguments)
     {
         if (command == "activate") {
-            std::printf("mixed_while_inactive=%d\n", mixer_.sinceLastMix() < Clock::now() - inactiveSince_);
+            std::printf("mixed_while_inactive=%d\n", mixer_.lastMixAt() > inactiveSince_);
             mixer_.restartFrom(toneId_, 0);
             const Clock::time_point start = Clock::now();
             stream_->setActive(true);
