@@ -4,20 +4,16 @@
 #include "mix_format.h"
 
 #include <iostream>
-#include <thread>
 
 namespace {
 
-// How often the waits look again: well under the shortest buffer.
-constexpr auto kLookEvery = std::chrono::microseconds(200);
-
-template <typename Done> bool waitFor(std::chrono::seconds limit, Done done)
+// Waits on `changed` until `done` holds; false after `limit`.
+template <typename Done> bool waitFor(std::counting_semaphore<>& changed, std::chrono::seconds limit, Done done)
 {
     const auto end = MixProbe::Clock::now() + limit;
     while (!done()) {
-        if (MixProbe::Clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(kLookEvery);
+        if (!changed.try_acquire_until(end))
+            return done();
     }
     return true;
 }
@@ -60,28 +56,34 @@ void MixProbe::mixed(const MixSource::Sample* samples, int frames)
             first = sample / 2;
     }
     bufferFrames_.store(frames, std::memory_order_relaxed);
-    silent_.store(first < 0, std::memory_order_release);
+    // Only a change wakes the waits, not every mix.
+    const bool silent = first < 0;
+    if (!silent)
+        silent_.store(false, std::memory_order_release);
+    else if (!silent_.exchange(true, std::memory_order_acq_rel))
+        changed_.release();
     if (first >= 0) {
         // Mixed by now, `first` frames into the buffer.
         const auto heard = now +
             std::chrono::duration_cast<Clock::duration>(
                                std::chrono::duration<double>(double(first) / mixFormat::kRate));
         Clock::rep none = 0;
-        heardAt_.compare_exchange_strong(none, heard.time_since_epoch().count(), std::memory_order_release,
-                                         std::memory_order_relaxed);
+        if (heardAt_.compare_exchange_strong(none, heard.time_since_epoch().count(), std::memory_order_release,
+                                             std::memory_order_relaxed))
+            changed_.release();
     }
 }
 
 bool MixProbe::armAfterSilence(std::chrono::seconds limit)
 {
-    const bool quiet = waitFor(limit, [this] { return silent_.load(std::memory_order_acquire); });
+    const bool quiet = waitFor(changed_, limit, [this] { return silent_.load(std::memory_order_acquire); });
     heardAt_.store(0, std::memory_order_release);
     return quiet;
 }
 
 std::optional<MixProbe::Clock::time_point> MixProbe::waitHeard(std::chrono::seconds limit)
 {
-    if (!waitFor(limit, [this] { return heardAt_.load(std::memory_order_acquire) != 0; }))
+    if (!waitFor(changed_, limit, [this] { return heardAt_.load(std::memory_order_acquire) != 0; }))
         return std::nullopt;
     return Clock::time_point(Clock::duration(heardAt_.load(std::memory_order_acquire)));
 }

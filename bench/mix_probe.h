@@ -9,13 +9,14 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <semaphore>
 #include <vector>
 
 // Watches the game's mix from around the stream's callback, handed to the
 // sound engine as the sound is made: when each mix began, how long it took,
 // and when the first sound after armAfterSilence() was mixed. On the stream's
-// thread it only writes atomics and room it was given beforehand; the waits
-// look at them until they change.
+// thread it only writes atomics and room it was given beforehand, and wakes
+// the waits through a semaphore, which takes no lock.
 class MixProbe final : public MixWatch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -47,7 +48,8 @@ private:
 
     std::atomic<int> bufferFrames_ = 0;
     std::atomic<bool> silent_ = true;
-    std::atomic<Clock::rep> heardAt_ = 0; // 0 while nothing was heard since arming
+    std::atomic<Clock::rep> heardAt_ = 0;  // 0 while nothing was heard since arming
+    std::counting_semaphore<> changed_{0}; // a buffer fell silent, or the first sound after arming came
 };
 
 // The game's sound as the player gets it, the engine module loaded on the
