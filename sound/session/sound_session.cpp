@@ -83,6 +83,8 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
             break;
         if (inGame_) {
             tryOpen(now);
+        } else if (lostWithServerAnswering_) {
+            nextTry_ = Clock::time_point::max();
         } else if (outlet_.findServer().empty()) {
             log_ << "Nolu: sound back: a sound server answers again\n";
             state_ = State::Closed;
@@ -114,10 +116,12 @@ void SoundSession::tryOpen(Clock::time_point now)
     openedAt_ = now;
     const SoundOutlet::Opened opened = outlet_.open();
     if (!opened.ok) {
-        if (state_ == State::Lost)
+        if (state_ == State::Lost) {
             nextTry_ = now + kRetryEvery;
-        else
+        } else {
             becomeLost(opened.how, now);
+            lostWithServerAnswering_ = outlet_.findServer().empty();
+        }
         return;
     }
     if (state_ == State::Lost)
@@ -158,6 +162,7 @@ void SoundSession::becomeLost(const std::string& why, Clock::time_point now)
 {
     log_ << "Nolu: sound lost: " << why << "; the game plays on and picks the sound up when it can\n";
     state_ = State::Lost;
+    lostWithServerAnswering_ = false;
     nextTry_ = now + (inGame_ ? kRetryEvery : kLookForServerEvery);
     // A START that found no stream counts from now: once the stream is back,
     // the tune goes on from where it would be.

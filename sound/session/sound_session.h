@@ -64,7 +64,10 @@ private:
     std::ostream& log_;
     State state_ = State::Unknown;
     bool inGame_ = false;
-    bool musicPending_ = false;                   // START came while no stream was open
+    bool musicPending_ = false; // START came while no stream was open
+    // Lost while a server answered but would not open a stream: only a
+    // START's try can tell that the sound is back, not the server answering.
+    bool lostWithServerAnswering_ = false;
     std::optional<Clock::time_point> musicSince_; // when the tune began, to go on from there
     Clock::time_point openedAt_{};
     Clock::time_point idleAt_{};

@@ -24,6 +24,7 @@ public:
     // The time on the test's clock: a stream that takes sound has just mixed.
     std::function<Clock::time_point()> clock = [] { return Clock::now(); };
     bool serverUp = true;
+    bool serverOpensStreams = true;             // false: it answers, but every open fails
     bool streamDied = false;                    // the open stream stopped taking sound
     std::optional<Clock::time_point> lastAsked; // when the server last asked for sound; none: it asks all along
     double tuneSeconds = 60;
@@ -35,6 +36,8 @@ public:
     {
         if (!serverUp)
             return {false, "no server"};
+        if (!serverOpensStreams)
+            return {false, "the server would not open a stream"};
         note("open");
         streamDied = false;
         return {true, "the fake server"};

@@ -98,6 +98,10 @@ Step serverComes(double at)
 {
     return {at, [](Rig& rig) { rig.output.serverUp = true; }};
 }
+Step serverOpensStreams(double at, bool opens)
+{
+    return {at, [opens](Rig& rig) { rig.output.serverOpensStreams = opens; }};
+}
 // The server stops asking the stream for sound, from `since` on (never: from the start).
 Step serverHangs(double at, std::optional<double> since)
 {
@@ -177,6 +181,13 @@ TEST(SoundSession, HoldsAStreamOnlyInAGameAndBringsItBackAfterTheServerWentAway)
          6,
          {"1.0 open", "1.0 music from 0.0", "2.1 close", "5.1 open"},
          {kLost + "the server died", kBack + "the fake server"}},
+        {"a server that answers but opens no stream: the sound is said to be back only when a START's stream opens",
+         true,
+         60,
+         {serverOpensStreams(0, false), start(1), stop(3), serverOpensStreams(6, true), start(8)},
+         9,
+         {"8.0 open", "8.0 music from 0.0"},
+         {kLost + "the server would not open a stream", kBack + "the fake server"}},
         {"a stream lost after game over is not opened again before the next START",
          true,
          60,
