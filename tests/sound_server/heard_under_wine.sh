@@ -3,7 +3,7 @@
 # Windows audio (WASAPI, through SDL) Wine's PulseAudio driver plays on the
 # server, PulseAudio and then PipeWire with pipewire-pulse, each started with
 # a null sink whose monitor is recorded. The Linux game's server test plays
-# it (tests/sound_server/plays_hits_and_tune.sh): every scoring press heard
+# it (plays_hits_and_tune.sh): every scoring press heard
 # as its lane's hit, the tune from START on without crackle, the stream shown
 # as "Nolu", nothing on standard error.
 # Skips in one line where the Windows libraries are not built on this machine.
@@ -16,13 +16,13 @@ tools=$2
 sounds=$3
 out=$4
 
-# shellcheck source-path=SCRIPTDIR source=windows_game.sh
-source "$here/windows_game.sh"
+# shellcheck source-path=SCRIPTDIR source=../windows/windows_game.sh
+source "$repo/tests/windows/windows_game.sh"
 windows_game_built "$out"
 
 # Each server's game starts a Wine session; it ends before the next server.
 for kind in pulseaudio pipewire; do
-  NOLU_STREAM_ICON='' "$repo/tests/sound_server/plays_hits_and_tune.sh" "$kind" "$here/wine_game.sh" "$layout_tool" \
+  NOLU_STREAM_ICON='' "$here/plays_hits_and_tune.sh" "$kind" "$repo/tests/windows/wine_game.sh" "$layout_tool" \
     "$tools" "$sounds" "$out/$kind"
   end_wine_session
 done
