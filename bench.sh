@@ -158,7 +158,7 @@ remedy() {
     "Dropouts"*)
       echo "a larger buffer or quantum, which costs key-to-sound time" ;;
     "Every core busy"*)
-      echo "for a press not heard: the sound thread's own account of what it played and dropped; for a dropout: a larger buffer or quantum, which costs key-to-sound time" ;;
+      echo "for a press not heard: the sound thread's own account of what it played and dropped; for a dropout on PulseAudio: the game's audio thread in a realtime class like the server's (SDL asks RealtimeKit for it when told to, which a desktop has and this lab lacks; docs/sound.md), else a larger buffer, which costs key-to-sound time" ;;
     "Idle CPU"*)
       echo "the stream closed sooner after GAME OVER, so the sink suspends" ;;
     *) echo "not worked out yet" ;;

@@ -25,7 +25,10 @@
 #   - on PipeWire, its own player plays the tune at the game's quantum under
 #     the same load: the dropouts any client has there;
 #   - 3 games of 60 s, every bar hit, beside stress-ng on every core: presses
-#     heard of presses scored, dropouts, key press to onset;
+#     heard of presses scored, dropouts, key press to onset; in the first, the
+#     scheduling class of the game's and the server's sound threads;
+#   - on PulseAudio, its own player plays the tune at the game's 18 ms latency
+#     beside the same load: the dropouts any client has there;
 #   - after GAME OVER: the game's and the server's CPU over 10 s, as above;
 #     then START once more after idling, to the tune's onset, as above.
 #
@@ -69,10 +72,12 @@ measure_on() {
     with_busy_cores server_player
     tune_dropouts "$out/pw-play.wav" pw_play
   fi
+  sound_thread_classes "$kind" &
   local run
   for run in 1 2 3; do
     with_every_core_busy every_bar "stress$run"
   done
+  [[ $kind != pulseaudio ]] || with_every_core_busy paplay_beside_load
 
   idle_cpu over
   # START once more after idling, as the first time: a second sample of a
@@ -153,6 +158,36 @@ server_player_cpu() {
   sleep 3
   echo "player_cpu=$(cpu_percent 20 "$player")"
   end_process "$player"
+}
+
+# The yardstick for dropouts beside stress-ng on every core: PulseAudio's own
+# player plays the tune at the game's latency, recorded to $out/paplay.wav.
+paplay_beside_load() {
+  record_monitor "$out/paplay.wav"
+  paplay --latency-msec=18 "$tune" 2>"$out/paplay.err" || fail "paplay failed: $(tail -n 1 "$out/paplay.err")"
+  stop_recording
+  tune_dropouts "$out/paplay.wav" paplay
+}
+
+# 20 s into the first game beside stress-ng: the scheduling class of the
+# game's sound thread and of the server's thread that mixes for the sink, as
+# "TS nice -20" or "RR 5". Which of the two is late when the tune breaks
+# follows from these.
+sound_thread_classes() {
+  local game_thread server_thread
+  case $1 in
+    pipewire) game_thread='^data-loop' server_thread='^data-loop' ;;
+    pulseaudio) game_thread='^SDLAudio' server_thread='^null-sink' ;;
+  esac
+  sleep 20
+  echo "game_sound_thread=$(thread_class "$game_pid" "$game_thread")"
+  echo "server_sound_thread=$(thread_class "${sound_server_pids[0]}" "$server_thread")"
+}
+thread_class() {
+  ps -L -o cls=,rtprio=,ni=,comm= -p "$1" | awk -v want="$2" '
+    { name = $4; for (i = 5; i <= NF; i++) name = name " " $i }
+    name ~ want { found = ($1 == "TS" ? $1 " nice " $3 : $1 " " $2); exit }
+    END { print (found == "" ? "no thread " want : found) }'
 }
 
 # START, then A, S, D, F pressed in turn, each every 40 ms, for SECONDS,
@@ -329,6 +364,15 @@ print_rows() {
   for run in 1 2 3; do
     every_bar_row "$run"
   done
+  if [[ $server == PulseAudio ]]; then
+    dropouts_row "Yardstick: dropouts of PulseAudio's own player (paplay), the tune at the game's 18 ms latency, every core busy" \
+      paplay ""
+  fi
+  local threads
+  threads="$(value game_sound_thread) / $(value server_sound_thread)"
+  [[ $threads != " / " ]] || threads=$(missing)
+  row "Every core busy: scheduling of the game's sound thread / the server's sink thread (a desktop's RealtimeKit gives realtime where asked)" \
+    "$threads" "" ""
   local cpu player floor label="Game CPU, a game with the tune, a hit per bar"
   cpu=$(value game_cpu_tune)
   player=$(value player_cpu)
