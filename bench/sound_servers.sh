@@ -172,22 +172,25 @@ paplay_beside_load() {
 # 20 s into the first game beside stress-ng: the scheduling class of the
 # game's sound thread and of the server's thread that mixes for the sink, as
 # "TS nice -20" or "RR 5". Which of the two is late when the tune breaks
-# follows from these.
+# follows from these. PipeWire's data threads bear their process's name, and
+# are found by their realtime class instead.
 sound_thread_classes() {
   local game_thread server_thread
   case $1 in
-    pipewire) game_thread='^data-loop' server_thread='^data-loop' ;;
-    pulseaudio) game_thread='^SDLAudio' server_thread='^null-sink' ;;
+    pipewire) game_thread='^(FF|RR) ' server_thread='^(FF|RR) ' ;;
+    pulseaudio) game_thread=' SDLAudio' server_thread=' null-sink' ;;
   esac
   sleep 20
   echo "game_sound_thread=$(thread_class "$game_pid" "$game_thread")"
   echo "server_sound_thread=$(thread_class "${sound_server_pids[0]}" "$server_thread")"
 }
+# The class of the first thread of PID whose "CLASS RTPRIO NICE NAME" line
+# matches PATTERN.
 thread_class() {
   ps -L -o cls=,rtprio=,ni=,comm= -p "$1" | awk -v want="$2" '
-    { name = $4; for (i = 5; i <= NF; i++) name = name " " $i }
-    name ~ want { found = ($1 == "TS" ? $1 " nice " $3 : $1 " " $2); exit }
-    END { print (found == "" ? "no thread " want : found) }'
+    { line = $1; for (i = 2; i <= NF; i++) line = line " " $i }
+    line ~ want { found = ($1 == "TS" ? $1 " nice " $3 : $1 " " $2); exit }
+    END { print (found == "" ? "no thread matching \"" want "\"" : found) }'
 }
 
 # START, then A, S, D, F pressed in turn, each every 40 ms, for SECONDS,
