@@ -189,6 +189,29 @@ start_session_bus() {
 
 virtual_display_pid=
 session_bus_pid=
+
+# What the desktop started for itself on the test's bus and left behind
+# (KWin has kglobalaccel5 started, which outlives it): every process that
+# carries this test's bus address but is no descendant of the script.
+end_bus_services() {
+  [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || return 0
+  local environ pid
+  while IFS= read -r environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    descends_from_script "$pid" || end_process "$pid"
+  done < <(grep -lsxzF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" /proc/[0-9]*/environ)
+}
+descends_from_script() {
+  local pid=$1 line
+  while ((pid > 1)); do
+    ((pid == $$)) && return 0
+    line=$(cat "/proc/$pid/stat" 2>/dev/null) || return 1
+    read -r _ pid _ <<<"${line##*) }"
+  done
+  return 1
+}
+
 end_game() {
   end_process "$game_pid"
   game_pid=
@@ -199,6 +222,7 @@ end_game_and_display() {
   end_game
   end_process "$session_bus_pid"
   end_process "$virtual_display_pid"
+  end_bus_services
   session_bus_pid=
   virtual_display_pid=
 }
