@@ -26,12 +26,11 @@ probe first --start --seconds 6
 echo "ok: START after idling played the tune"
 
 # Nobody presses now: ten misses end the game.
-game_over_shows() {
+game_over_shot() {
   shoot over
-  convert "$shots/over.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" +repage \
-    -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
+  game_over_shows over
 }
-wait_until "$wait_limit" game_over_shows || fail_with_game_log "GAME OVER did not show"
+wait_until "$wait_limit" game_over_shot || fail_with_game_log "GAME OVER did not show"
 wait_until "$wait_limit" idle || fail_with_game_log "after GAME OVER, $(describe)"
 echo "ok: after GAME OVER the game plays no stream and the sink is suspended"
 

@@ -42,10 +42,6 @@ points_steady() {
   now=$(points_sum steady)
   [[ "$now" == "$points_before" ]] || { points_before=$now && return 1; }
 }
-game_over_shows() {
-  convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" +repage \
-    -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
-}
 
 # Switches the X server to LAYOUT and presses each KEYSYM, the symbol LAYOUT
 # has on the key, until the points counter changes. A bar stays three ticks

@@ -116,7 +116,7 @@ check_drawn_anew() {
   read -r rows columns <<<"$(repeated_lines "$shots/at-$scale.png" "${width}x${height}+$((left + x))+$((top + y))")"
   ((rows + columns <= 2)) ||
     fail "at ${scale}x the HIT badge repeats $rows rows and $columns columns: an enlarged 1x picture (see at-$scale.png)"
-    x=$(device_pixels "$scale" 1) y=$(device_pixels "$scale" "$field_y")
+  x=$(device_pixels "$scale" 1) y=$(device_pixels "$scale" "$field_y")
   width=$(device_pixels "$scale" $((field_x - 4))) height=$(device_pixels "$scale" "$field_height")
   read -r rows columns <<<"$(repeated_lines "$shots/at-$scale.png" "${width}x${height}+$((left + x))+$((top + y))")"
   ((rows <= 2)) || fail "at ${scale}x the backdrop repeats $rows rows: an enlarged 1x picture (see at-$scale.png)"

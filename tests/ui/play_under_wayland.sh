@@ -67,10 +67,6 @@ a_scored() {
   if game_over_shows scored; then start_a_game || true; points_at_start=$(points_sum started); fi
   return 1
 }
-game_over_shows() {
-    convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" \
-    +repage -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
-}
 wait_until "$wait_limit" a_scored || fail_with_game_log "A scored nothing within $wait_limit s"
 echo "ok: A scored"
 

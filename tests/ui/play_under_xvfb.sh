@@ -44,10 +44,6 @@ start_a_game() {
   xdotool key F2
   wait_until "$wait_limit" points_shown_as_at_open || fail "START did not clear the points within $wait_limit s"
 }
-game_over_shows() {
-  convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" +repage \
-    -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
-}
 
 # Screenshots are taken one after another, and each takes longer than a tick
 # (20 ms) and longer than a bar stays in the judgement window (3 ticks): the

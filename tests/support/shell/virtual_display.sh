@@ -35,6 +35,7 @@
 #   wait_for_colour WHAT NAME X Y W H R,G,B
 #                                     re-shoots NAME until the box is all that colour
 #   box_sum NAME X Y W H              a checksum of a box of a screenshot
+#   game_over_shows NAME              whether screenshot NAME shows GAME OVER
 #   wait_until SECONDS COMMAND...     runs COMMAND until it succeeds
 #   start_window_manager [NAME]       a window manager on the display (openbox
 #                                     unless NAME says another), until the
@@ -366,6 +367,12 @@ wait_for_colour() {
 # A checksum of a box of screenshot NAME, to tell whether it changed.
 box_sum() {
   convert "$shots/$1.png" -crop "$4x$5+$((left + $2))+$((top + $3))" +repage -format '%#' info:
+}
+
+# Whether screenshot NAME shows GAME OVER: any of its green in the label's box.
+game_over_shows() {
+  convert "$shots/$1.png" -crop "${game_over_width}x${game_over_height}+$((left + game_over_x))+$((top + game_over_y))" +repage \
+    -fill black +opaque '#00FF00' -format '%[fx:maxima.g]' info: | grep -q '^1'
 }
 
 # A viewable window of the game other than its game window ($window) whose
