@@ -17,7 +17,7 @@ namespace {
 
 struct Text {
     const char* text;
-    const QString& face;
+    const fonts::Face& face;
     qreal points;
     layout::Box box;
 };
