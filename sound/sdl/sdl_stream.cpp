@@ -1,8 +1,10 @@
 #include "sdl_stream.h"
 
 #include "mix_format.h"
+#include "realtime_class.h"
 
 SdlStream::SdlStream(MixSource& mix)
+    : mix_(mix)
 {
     SDL_AudioSpec wanted{};
     wanted.freq = mixFormat::kRate;
@@ -10,7 +12,7 @@ SdlStream::SdlStream(MixSource& mix)
     wanted.channels = mixFormat::kChannels;
     wanted.samples = mixFormat::kBufferFrames;
     wanted.callback = &SdlStream::pull;
-    wanted.userdata = &mix;
+    wanted.userdata = this;
     // No change allowed: SDL converts if the device wants another format, so
     // the mix is always made in its own.
     SDL_AudioSpec got{};
@@ -30,9 +32,17 @@ SdlStream::~SdlStream()
         SDL_CloseAudioDevice(device_); // waits for the device's thread: no mix runs after this
 }
 
-void SdlStream::pull(void* mix, Uint8* stream, int bytes)
+void SdlStream::pull(void* stream, Uint8* samples, int bytes)
 {
-    static_cast<MixSource*>(mix)->mix(reinterpret_cast<MixSource::Sample*>(stream), bytes / mixFormat::kBytesPerFrame);
+    auto* self = static_cast<SdlStream*>(stream);
+    // SDL gives its device thread the best nice level it may; on a machine
+    // with every core busy that still leaves the server's buffer dry now and
+    // then, so the thread takes a realtime class too where it may.
+    if (!self->classAsked_) {
+        self->classAsked_ = true;
+        takeRealtimeClass();
+    }
+    self->mix_.mix(reinterpret_cast<MixSource::Sample*>(samples), bytes / mixFormat::kBytesPerFrame);
 }
 
 bool SdlStream::removed()

@@ -24,8 +24,11 @@ public:
     bool removed();
 
 private:
-    static void pull(void* mix, Uint8* stream, int bytes);
+    static void pull(void* stream, Uint8* samples, int bytes);
 
+    MixSource& mix_;
+    // Set and read on the device's thread only, in its first pull.
+    bool classAsked_ = false;
     SDL_AudioDeviceID device_ = 0;
     std::string failure_;
     int bufferFrames_ = 0;

@@ -1,0 +1,8 @@
+#include "realtime_class.h"
+
+// Windows' audio drivers give their threads the audio class themselves (SDL's
+// WASAPI driver asks the multimedia class scheduler for "Pro Audio").
+bool takeRealtimeClass()
+{
+    return false;
+}
