@@ -19,6 +19,8 @@ for part in "${parts[@]}"; do
   [[ " ${all_parts[*]} " == *" $part "* ]] || { echo "bench.sh: no part \"$part\"; the parts: ${all_parts[*]}" >&2; exit 2; }
 done
 wanted() { [[ " ${parts[*]} " == *" $1 "* ]]; }
+source tools/packages.sh
+tools/ensure-packages.sh "${NOLU_BUILD_PACKAGES[@]}" "${NOLU_TEST_PACKAGES[@]}" "${NOLU_BENCH_PACKAGES[@]}"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOLU_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
