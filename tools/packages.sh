@@ -1,8 +1,9 @@
 # shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this
 # The Debian packages the game needs to build and run, those its tests add
-# (the test build compiles the benchmarks too), those the benchmarks add to
-# measure with, and those of the Windows stage (a cross compiler, Wine and its
-# own fonts, and the Japanese locale's source for the code page Wine runs the
+# (the test build compiles the benchmarks too: Google Benchmark, and valgrind
+# for the tick's instruction counts), those the benchmarks add to measure
+# with, and those of the Windows stage (a cross compiler, Wine and its own
+# fonts, and the Japanese locale's source for the code page Wine runs the
 # tests in). Sourced by run.sh, test.sh, bench.sh and the Windows build scripts.
 NOLU_BUILD_PACKAGES=(
   build-essential cmake pkg-config git ca-certificates
@@ -12,14 +13,14 @@ NOLU_BUILD_PACKAGES=(
   fontconfig fonts-horai-umefont fonts-aoyagi-kouzan-t
 )
 NOLU_TEST_PACKAGES=(
-  googletest libgtest-dev libbenchmark-dev clang-format shellcheck python3
+  googletest libgtest-dev libbenchmark-dev valgrind clang-format shellcheck python3
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox dbus-daemon wmctrl
   xfwm4 metacity mutter kwin-x11 fluxbox icewm weston qt6-wayland
   desktop-file-utils appstream man-db
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libxtst-dev
 )
 NOLU_BENCH_PACKAGES=(
-  valgrind stress-ng
+  stress-ng
 )
 NOLU_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine locales
