@@ -116,8 +116,10 @@ log_lines() { grep -c "^$1" "$out/game.log" || true; }
 quit_the_game() {
   xdotool key F3
   wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "the game did not end on END (F3)"
-  wait "$game_pid" || fail_with_game_log "the game ended on END (F3) with status $?"
+  local code=0
+  wait "$game_pid" || code=$?
   game_pid=
+  ended_well "$code" || fail_with_game_log "the game ended on END (F3) with status $code"
 }
 
 # A word of the game's account of its hits: asked, played (by lane), waiting,

@@ -28,6 +28,7 @@
 #                                     window (wait_for_game_window)
 #   end_game                          ends the game if it still runs
 #   end_game_with_f3 WHAT             END from the keyboard; the game must exit 0
+#   ended_well CODE                   whether exit status CODE is a good end
 #   expect_only_game_lines LOG WHAT   fails unless LOG holds only the game's
 #                                     own lines, each whole
 #   wait_for_game_window              the game's window shown and painted; sets window
@@ -257,7 +258,22 @@ end_game_with_f3() {
   local code=0
   wait "$game_pid" || code=$?
   game_pid=
-  [[ $code -eq 0 ]] || fail_with_game_log "$1: the game ended with exit code $code"
+  ended_well "$code" || fail_with_game_log "$1: the game ended with exit code $code"
+}
+
+# Whether the game's exit status CODE says it ended well. Under the
+# sanitizers, LeakSanitizer's own tracer, which stops every thread to look for
+# leaks as the game exits, now and then crashes on a busy machine (a fault of
+# LeakSanitizer that other projects meet too, not a leak report): the status
+# is then LeakSanitizer's, and that this run had no leak check is said.
+ended_well() {
+  (($1 == 0)) && return 0
+  if [[ -n $game_log ]] && grep -q '^Tracer caught signal' "$game_log" &&
+    grep -q 'LeakSanitizer has encountered a fatal error' "$game_log"; then
+    echo "note: LeakSanitizer's tracer crashed as the game exited: no leak check this time (see $game_log)"
+    return 0
+  fi
+  return 1
 }
 
 # Fails with one line, then what the game said.
