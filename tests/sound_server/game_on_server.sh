@@ -113,14 +113,7 @@ record_after() {
 
 log_lines() { grep -c "^$1" "$out/game.log" || true; }
 
-quit_the_game() {
-  xdotool key F3
-  wait_until "$wait_limit" process_gone "$game_pid" || fail_with_game_log "the game did not end on END (F3)"
-  local code=0
-  wait "$game_pid" || code=$?
-  game_pid=
-  ended_well "$code" || fail_with_game_log "the game ended on END (F3) with status $code"
-}
+quit_the_game() { end_game_with_f3 "quitting with END"; }
 
 # A word of the game's account of its hits: asked, played (by lane), waiting,
 # and those left out for each reason (sound/hit_account.h). The Windows game
