@@ -5,6 +5,6 @@
 // it by itself (a user allowed realtime priorities, as audio groups are, or
 // root). Beside work on every core, a thread of the ordinary class waits now
 // and then for longer than a buffer, whatever its nice level; a realtime one
-// runs as soon as it wakes. Asks nobody, so it never waits: returns whether
-// the thread got it, and leaves the thread as it was if not.
-bool takeRealtimeClass();
+// runs as soon as it wakes. Asks nobody, so it never waits; where the process
+// may not, the thread stays as it was.
+void takeRealtimeClass();

@@ -2,9 +2,9 @@
 
 #include <sched.h>
 
-bool takeRealtimeClass()
+void takeRealtimeClass()
 {
     // Whatever this thread starts goes back to the ordinary class.
     const sched_param lowest{.sched_priority = sched_get_priority_min(SCHED_RR)};
-    return sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &lowest) == 0;
+    sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &lowest);
 }

@@ -2,7 +2,6 @@
 
 // Windows' audio drivers give their threads the audio class themselves (SDL's
 // WASAPI driver asks the multimedia class scheduler for "Pro Audio").
-bool takeRealtimeClass()
+void takeRealtimeClass()
 {
-    return false;
 }
