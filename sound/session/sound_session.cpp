@@ -69,6 +69,7 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
             tryOpen(now);
         break;
     case State::Open:
+        sayBackOnceAsked();
         if (const std::string why = outlet_.lost(); !why.empty())
             loseStream(why, now);
         else if (tookNoSound(now))
@@ -87,6 +88,7 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
             nextTry_ = Clock::time_point::max();
         } else if (outlet_.findServer().empty()) {
             log_ << "Nolu: sound back: a sound server answers again\n";
+            toldLost_ = false;
             state_ = State::Closed;
         } else {
             nextTry_ = now + kLookForServerEvery;
@@ -124,10 +126,17 @@ void SoundSession::tryOpen(Clock::time_point now)
         }
         return;
     }
-    if (state_ == State::Lost)
-        log_ << "Nolu: sound back: " << opened.how << '\n';
+    backHow_ = opened.how;
     state_ = State::Open;
     resumeMusic(now);
+}
+
+void SoundSession::sayBackOnceAsked()
+{
+    if (toldLost_ && mix_.lastMixAt() > openedAt_) {
+        log_ << "Nolu: sound back: " << backHow_ << '\n';
+        toldLost_ = false;
+    }
 }
 
 // A stream just opened may take a while to be asked for its first mix.
@@ -160,7 +169,9 @@ void SoundSession::loseStream(const std::string& why, Clock::time_point now)
 
 void SoundSession::becomeLost(const std::string& why, Clock::time_point now)
 {
-    log_ << "Nolu: sound lost: " << why << "; the game plays on and picks the sound up when it can\n";
+    if (!toldLost_)
+        log_ << "Nolu: sound lost: " << why << "; the game plays on and picks the sound up when it can\n";
+    toldLost_ = true;
     state_ = State::Lost;
     lostWithServerAnswering_ = false;
     nextTry_ = now + (inGame_ ? kRetryEvery : kLookForServerEvery);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <string>
 
 // When the game holds a stream and what it does when the stream is lost;
 // runs on the sound thread, which calls update() whenever it wakes.
@@ -15,8 +16,11 @@
 //   second while a game runs; the tune goes on from where it would be now.
 // - A server missing while idle is looked for every second.
 // - A server that takes no sound for three seconds has hung: its stream is lost.
-// Loss and return cost one line each on `log`. Time is the caller's, given
-// to every call that needs it.
+// Loss and return cost one line each on `log`. The sound is back when a
+// stream is first asked for it, not when it opens: a server coming back in
+// stages may drop a stream it has not linked yet, and a loss the player was
+// never told had ended is not told again. Time is the caller's, given to
+// every call that needs it.
 class SoundSession {
 public:
     using Clock = std::chrono::steady_clock;
@@ -54,6 +58,7 @@ private:
     enum class State { Unknown, Closed, Open, Lost };
 
     void tryOpen(Clock::time_point now);
+    void sayBackOnceAsked();
     bool tookNoSound(Clock::time_point now) const;
     void loseStream(const std::string& why, Clock::time_point now);
     void becomeLost(const std::string& why, Clock::time_point now);
@@ -68,6 +73,9 @@ private:
     // Lost while a server answered but would not open a stream: only a
     // START's try can tell that the sound is back, not the server answering.
     bool lostWithServerAnswering_ = false;
+    // "sound lost" said, and "sound back" not yet; `backHow_` says how it came back.
+    bool toldLost_ = false;
+    std::string backHow_;
     std::optional<Clock::time_point> musicSince_; // when the tune began, to go on from there
     Clock::time_point openedAt_{};
     Clock::time_point idleAt_{};

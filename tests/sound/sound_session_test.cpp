@@ -94,6 +94,11 @@ Step serverDies(double at)
                 rig.output.streamDied = true;
             }};
 }
+// The server drops the open stream but stays (it had no sink for it yet).
+Step streamDrops(double at)
+{
+    return {at, [](Rig& rig) { rig.output.streamDied = true; }};
+}
 Step serverComes(double at)
 {
     return {at, [](Rig& rig) { rig.output.serverUp = true; }};
@@ -106,6 +111,10 @@ Step serverOpensStreams(double at, bool opens)
 Step serverHangs(double at, std::optional<double> since)
 {
     return {at, [since](Rig& rig) { rig.output.lastAsked = since ? rig.at(*since) : Clock::time_point(); }};
+}
+Step serverAsksAgain(double at)
+{
+    return {at, [](Rig& rig) { rig.output.lastAsked.reset(); }};
 }
 
 struct SessionCase {
@@ -195,20 +204,38 @@ TEST(SoundSession, HoldsAStreamOnlyInAGameAndBringsItBackAfterTheServerWentAway)
          8,
          {"1.0 open", "1.0 music from 0.0", "2.0 music off", "2.5 close"},
          {kLost + "the server died", kBack + "a sound server answers again"}},
-        {"a server that takes no sound for three seconds has hung: lost in its own name, opened again at once",
+        {"a server that takes no sound for three seconds has hung: lost in its own name, opened again at once, "
+         "and back once it asks again",
          true,
          60,
-         {start(1), serverHangs(1.95, 1.95)},
-         6,
+         {start(1), serverHangs(1.95, 1.95), serverAsksAgain(6.5)},
+         7,
          {"1.0 open", "1.0 music from 0.0", "5.0 close", "5.0 open", "5.0 music from 4.0"},
          {kLost + "the PipeWire sound server took no sound for three seconds", kBack + "the fake server"}},
-        {"a stream just opened may take a while to be asked: lost three seconds after it opened, not before",
+        {"a stream just opened may take a while to be asked: lost three seconds after it opened, not before, "
+         "and not back while the server asks for nothing",
          true,
          60,
          {serverHangs(0, std::nullopt), start(1)},
          5,
          {"1.0 open", "1.0 music from 0.0", "4.0 close", "4.0 open", "4.0 music from 3.0"},
-         {kLost + "the PipeWire sound server took no sound for three seconds", kBack + "the fake server"}},
+         {kLost + "the PipeWire sound server took no sound for three seconds"}},
+        {"a server back in stages drops the stream it has not asked yet: one line each way, back when first asked",
+         true,
+         60,
+         {start(1), serverDies(5.05), serverHangs(7.0, 7.0), serverComes(7.2), streamDrops(7.8), serverAsksAgain(8.5)},
+         9,
+         {"1.0 open", "1.0 music from 0.0", "5.1 close", "7.6 open", "7.6 music from 6.6", "7.9 close", "7.9 open",
+          "7.9 music from 6.9"},
+         {kLost + "the server died", kBack + "the fake server"}},
+        {"a game over before the returned stream was asked: back when the next game's stream is",
+         true,
+         60,
+         {start(1), serverDies(5.05), serverHangs(6.0, 6.0), serverComes(6.1), stop(7), serverAsksAgain(8), start(9)},
+         10,
+         {"1.0 open", "1.0 music from 0.0", "5.1 close", "6.6 open", "6.6 music from 5.6", "7.0 music off", "8.0 close",
+          "9.0 open", "9.0 music from 0.0"},
+         {kLost + "the server died", kBack + "the fake server"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
