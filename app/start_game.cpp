@@ -2,11 +2,13 @@
 
 #include "carried_faces.h"
 #include "font_preload.h"
+#include "pictures.h"
 #include "platform_choice.h"
 #include "server_environment.h"
 #include "standard_error_lines.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QtGlobal>
 
 #include <string>
@@ -44,6 +46,10 @@ int startGame(char* programName, const std::function<int(PlayerGame&)>& run)
     int qtArgumentCount = static_cast<int>(qtArguments.size());
     qtArguments.push_back(nullptr);
     QApplication app(qtArgumentCount, qtArguments.data());
+    // While the font configuration loads, the window's pictures are read:
+    // the window's thread would otherwise only wait.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        pictures::readAhead(screen->devicePixelRatio());
     // The window's texts choose their faces from the font database as they
     // are built: from here on Qt reads the font configuration the thread has
     // loaded.

@@ -42,6 +42,15 @@ RatioPicture of(Id id, qreal ratio)
     return {QString::fromLatin1(source.readyMade), source.draw, ratio};
 }
 
+void readAhead(qreal ratio)
+{
+    if (ratio != 1)
+        return;
+    // All but the version window's, which shows only when asked for.
+    for (const Id id : {background, buttonRed, buttonYellow, buttonGreen, hitBadge, missBadge, freshBar, icon, cursor})
+        QPixmap(QString::fromLatin1(kSources[id].readyMade));
+}
+
 QIcon windowIcon(qreal ratio)
 {
     QIcon icon(QString::fromLatin1(kSources[pictures::icon].readyMade));
