@@ -59,13 +59,6 @@ inline std::string line(int index)
     return "Line1(" + std::to_string(index) + ")";
 }
 
-// The sound players: one per lane 0..3, and the music.
-inline std::string lanePlayer(int lane)
-{
-    return "med(" + std::to_string(lane) + ")";
-}
-inline constexpr char musicPlayer[] = "med2";
-
 // The version window.
 namespace about {
     inline constexpr char window[] = "frmAbout";
