@@ -150,7 +150,7 @@ remedy() {
     "Tick interval"* | "Ticks "*)
       echo "the window's thread granted its priority (RealtimeKit on the desktop, or RLIMIT_NICE); beyond nice -15 only a realtime class, which the event loop's locks and allocations rule out" ;;
     "Start-up ratio"*)
-      echo "less read before the first frame than the yardstick reads: the pictures after it; on a busy machine the medians move by about the miss, so run it again first" ;;
+      echo "the font reader on a core of its own from its start: the scheduler at times puts it on the window thread's core, and the two then share it for a scheduler tick (about 4 ms; perf sched timehist shows it), which a program with no second thread never meets; on a busy machine the medians move by about the miss, so run it again first" ;;
     "Game CPU, a game"*)
       echo "fewer wake-ups for the game's stream (a larger quantum, which costs key-to-sound time) or fewer frames drawn (only what moved)" ;;
     "Key press (XTEST)"*)
