@@ -46,8 +46,8 @@ void readAhead(qreal ratio)
 {
     if (ratio != 1)
         return;
-    // All but the version window's, which shows only when asked for.
-    for (const Id id : {background, buttonRed, buttonYellow, buttonGreen, hitBadge, missBadge, freshBar, icon, cursor})
+    // All but the version window's backdrop, the last, which shows only when asked for.
+    for (int id = 0; id < aboutBackground; ++id)
         QPixmap(QString::fromLatin1(kSources[id].readyMade));
 }
 
