@@ -110,12 +110,15 @@ std::string SdlOutlet::lost()
 {
     if (!stream_)
         return "";
-    // Asked first, a server that died is found out at once: SDL's PipeWire
-    // driver says nothing.
+    // SDL's PipeWire driver says nothing of a server that died, so there its
+    // socket is asked at every look. The others say the device was removed,
+    // and only then is the socket asked why: a connect ten times a second
+    // would cost the game more than the look itself.
     const std::string server = serverName(driver_->name());
-    if (!serverListens(driver_->name()))
+    const bool removed = stream_->removed();
+    if ((removed || driver_->name() == "pipewire") && !serverListens(driver_->name()))
         lostWhy_ = "the " + server + " sound server went away";
-    else if (stream_->removed())
+    else if (removed)
         lostWhy_ = server + " dropped the game's stream";
     return lostWhy_;
 }
