@@ -13,7 +13,7 @@ import sys
 import wave
 from pathlib import Path
 
-RATE = 44100
+RATE = 48000  # what the game mixes at: the hits load without conversion
 PEAK = 0.5  # -6 dBFS: leaves room for four lanes and the music together
 
 
