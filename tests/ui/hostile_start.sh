@@ -116,7 +116,7 @@ damaged=(
   "empty hit sound|empty kou4.wav|Nolu: no sound from kou4.wav: <dir>/kou4.wav is empty"
   "hit sound that is not a WAVE file|not_a_wave kou1.wav|Nolu: no sound from kou1.wav: <dir>/kou1.wav is not a WAVE file"
   "tune that is not a WAVE file|not_a_wave play1.wav|Nolu: no sound from play1.wav: <dir>/play1.wav is not a WAVE file"
-  "tune of another format|tune_of_a_hit|Nolu: no sound from play1.wav: <dir>/play1.wav is a WAVE sound of 44100 Hz 16-bit mono, not 48000 Hz 16-bit stereo"
+  "tune of another format|tune_of_a_hit|Nolu: no sound from play1.wav: <dir>/play1.wav is a WAVE sound of 48000 Hz 16-bit mono, not 48000 Hz 16-bit stereo"
   "tune cut short after 1 MB|cut_at play1.wav 1M|Nolu: play1.wav stops early: <dir>/play1.wav is cut short after 5.5 of "
   "hit sound cut short|cut_at kou2.wav 10000|Nolu: kou2.wav stops early: <dir>/kou2.wav is cut short after "
   "hit sound cut in its header|cut_at kou3.wav 30|Nolu: no sound from kou3.wav: <dir>/kou3.wav is cut short before its sound begins"
