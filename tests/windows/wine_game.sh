@@ -31,4 +31,27 @@ fi
 if [[ -n ${NOLU_WINE_DPI:-} ]]; then
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$NOLU_WINE_DPI" /f </dev/null >/dev/null 2>&1
 fi
+# On Windows, SDL's audio thread runs at time-critical priority and the audio
+# engine above every ordinary program. Wine runs both at the nice level of
+# everything else: on a busy machine the tune then breaks under Wine where it
+# would not on Windows. So the threads that stand in for them (SDL's, and Wine's
+# PulseAudio driver's) are given the realtime class the Linux game's own sound
+# thread takes, as they appear and for as long as the game runs, where this
+# machine allows it.
+raise_audio_threads() {
+  local game=$1 task raised=" " # the threads asked, between spaces
+  while [[ -d /proc/$game ]]; do
+    for task in /proc/"$game"/task/*; do
+      [[ $raised != *" ${task##*/} "* ]] || continue
+      case $(cat "$task/comm" 2>/dev/null) in
+        SDLAudio* | winepulse_*)
+          chrt -r -p 1 "${task##*/}" 2>/dev/null || true # asked once: refused, it stays as it was
+          raised+="${task##*/} "
+          ;;
+      esac
+    done
+    sleep 0.2
+  done
+}
+raise_audio_threads $$ </dev/null >/dev/null 2>&1 &
 exec wine "$NOLU_WINDOWS_GAME"
