@@ -69,7 +69,7 @@ SoundSession::Clock::time_point SoundSession::update(Clock::time_point now)
             tryOpen(now);
         break;
     case State::Open:
-        sayBackOnceAsked();
+        sayBackOnceKept();
         if (const std::string why = outlet_.lost(); !why.empty())
             loseStream(why, now);
         else if (tookNoSound(now))
@@ -131,9 +131,9 @@ void SoundSession::tryOpen(Clock::time_point now)
     resumeMusic(now);
 }
 
-void SoundSession::sayBackOnceAsked()
+void SoundSession::sayBackOnceKept()
 {
-    if (toldLost_ && mix_.lastMixAt() > openedAt_) {
+    if (toldLost_ && mix_.lastMixAt() >= openedAt_ + kKeptAfter) {
         log_ << "Nolu: sound back: " << backHow_ << '\n';
         toldLost_ = false;
     }

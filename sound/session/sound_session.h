@@ -16,11 +16,11 @@
 //   second while a game runs; the tune goes on from where it would be now.
 // - A server missing while idle is looked for every second.
 // - A server that takes no sound for three seconds has hung: its stream is lost.
-// Loss and return cost one line each on `log`. The sound is back when a
-// stream is first asked for it, not when it opens: a server coming back in
-// stages may drop a stream it has not linked yet, and a loss the player was
-// never told had ended is not told again. Time is the caller's, given to
-// every call that needs it.
+// Loss and return cost one line each on `log`. The sound is back when the
+// server still asks a stream for it half a second after it opened, not when
+// it opens: a server coming back in stages may drop a stream it has not
+// linked yet, and a loss the player was never told had ended is not told
+// again. Time is the caller's, given to every call that needs it.
 class SoundSession {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,6 +32,10 @@ public:
     // PulseAudio can ask for no sound for up to two seconds as a stream
     // starts on a null sink, which renders its whole latency at once when it wakes.
     static constexpr auto kSilentServer = std::chrono::seconds(3);
+    // PipeWire runs a new stream on a stand-in driver before its session
+    // manager links it, and that manager may still drop it for want of a
+    // sink: the stream has to be asked for sound this long after it opened.
+    static constexpr auto kKeptAfter = std::chrono::milliseconds(500);
 
     // `outlet` plays `mix`; both must outlive the session.
     SoundSession(SoundOutlet& outlet, SoundMix& mix, std::ostream& log);
@@ -58,7 +62,7 @@ private:
     enum class State { Unknown, Closed, Open, Lost };
 
     void tryOpen(Clock::time_point now);
-    void sayBackOnceAsked();
+    void sayBackOnceKept();
     bool tookNoSound(Clock::time_point now) const;
     void loseStream(const std::string& why, Clock::time_point now);
     void becomeLost(const std::string& why, Clock::time_point now);
